@@ -1,0 +1,277 @@
+#include "connection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <QRegularExpression>
+#include <clocale>
+#include <cstring>
+
+namespace {
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 16-bit wide chars");
+
+const SQLWCHAR* wide(const QString& s) { return reinterpret_cast<const SQLWCHAR*>(s.utf16()); }
+
+QString diagnostics(SQLSMALLINT type, SQLHANDLE handle, QString* state) {
+    QString text;
+    SQLWCHAR sqlState[6] = {0};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[4096];
+    SQLSMALLINT length = 0;
+    for (SQLSMALLINT i = 1;; ++i) {
+        SQLRETURN rc = SQLGetDiagRecW(type, handle, i, sqlState, &native, message,
+                                      SQLSMALLINT(sizeof message / sizeof message[0]), &length);
+        if (!SQL_SUCCEEDED(rc)) break;
+        if (i == 1 && state) *state = QString::fromUtf16(reinterpret_cast<const char16_t*>(sqlState), 5);
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QString::fromUtf16(reinterpret_cast<const char16_t*>(message),
+                                   qMin<qsizetype>(length, sizeof message / sizeof message[0] - 1));
+    }
+    return text.isEmpty() ? QStringLiteral("Ошибка ODBC без описания") : text;
+}
+
+[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle) {
+    QString state;
+    QString text = diagnostics(type, handle, &state);
+    throw DbError(state, text);
+}
+
+void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) fail(type, handle);
+}
+
+ColumnKind kindOf(SQLSMALLINT sqlType) {
+    switch (sqlType) {
+    case SQL_SMALLINT: case SQL_INTEGER: case SQL_BIGINT: case SQL_TINYINT:
+        return ColumnKind::Integer;
+    case SQL_NUMERIC: case SQL_DECIMAL: case SQL_FLOAT: case SQL_REAL: case SQL_DOUBLE:
+        return ColumnKind::Decimal;
+    case SQL_TYPE_DATE: case SQL_DATE:
+        return ColumnKind::Date;
+    case SQL_TYPE_TIMESTAMP: case SQL_TIMESTAMP:
+        return ColumnKind::DateTime;
+    case SQL_BIT:
+        return ColumnKind::Boolean;
+    default:
+        return ColumnKind::Text;
+    }
+}
+
+struct Statement {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    explicit Statement(SQLHDBC dbc) {
+        check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &h), SQL_HANDLE_DBC, dbc);
+    }
+    ~Statement() { if (h) SQLFreeHandle(SQL_HANDLE_STMT, h); }
+};
+
+// Reads one result set with bound column arrays; the rowset size is chosen so one block stays small.
+void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
+    out = ResultTable{};
+    out.columns.resize(columnCount);
+    std::vector<SQLLEN> widths(columnCount);
+    size_t rowBytes = 0;
+    for (SQLSMALLINT c = 0; c < columnCount; ++c) {
+        SQLWCHAR name[256];
+        SQLSMALLINT nameLength = 0, type = 0, decimals = 0, nullable = 0;
+        SQLULEN size = 0;
+        check(SQLDescribeColW(h, SQLUSMALLINT(c + 1), name, 256, &nameLength, &type, &size, &decimals, &nullable),
+              SQL_HANDLE_STMT, h);
+        out.columns[c].name = QString::fromUtf16(reinterpret_cast<const char16_t*>(name), qMin<int>(nameLength, 255));
+        out.columns[c].kind = kindOf(type);
+        SQLULEN chars = size;
+        switch (out.columns[c].kind) {
+        case ColumnKind::Integer: case ColumnKind::Decimal: chars = 64; break;
+        case ColumnKind::Date: case ColumnKind::DateTime: case ColumnKind::Boolean: chars = 40; break;
+        default: if (chars == 0 || chars > 8190) chars = 8190; break;
+        }
+        widths[c] = SQLLEN((chars + 1) * sizeof(SQLWCHAR));
+        rowBytes += size_t(widths[c]) + sizeof(SQLLEN);
+    }
+    SQLULEN rowsetSize = qBound<SQLULEN>(1, (4u << 20) / qMax<size_t>(rowBytes, 1), 1000);
+
+    std::vector<std::vector<char>> buffers(columnCount);
+    std::vector<std::vector<SQLLEN>> indicators(columnCount);
+    for (SQLSMALLINT c = 0; c < columnCount; ++c) {
+        buffers[c].resize(size_t(widths[c]) * rowsetSize);
+        indicators[c].resize(rowsetSize);
+    }
+    SQLULEN fetched = 0;
+    check(SQLSetStmtAttr(h, SQL_ATTR_ROW_BIND_TYPE, (SQLPOINTER)SQL_BIND_BY_COLUMN, 0), SQL_HANDLE_STMT, h);
+    check(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)rowsetSize, 0), SQL_HANDLE_STMT, h);
+    check(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), SQL_HANDLE_STMT, h);
+    for (SQLSMALLINT c = 0; c < columnCount; ++c)
+        check(SQLBindCol(h, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buffers[c].data(), widths[c], indicators[c].data()),
+              SQL_HANDLE_STMT, h);
+
+    out.cells.resize(columnCount);
+    out.nulls.resize(columnCount);
+    for (;;) {
+        SQLRETURN rc = SQLFetch(h);
+        if (rc == SQL_NO_DATA) break;
+        if (!SQL_SUCCEEDED(rc)) fail(SQL_HANDLE_STMT, h);
+        for (SQLSMALLINT c = 0; c < columnCount; ++c) {
+            auto& cells = out.cells[c];
+            auto& nulls = out.nulls[c];
+            const char* base = buffers[c].data();
+            for (SQLULEN r = 0; r < fetched; ++r) {
+                SQLLEN ind = indicators[c][r];
+                if (ind == SQL_NULL_DATA) {
+                    cells.emplace_back();
+                    nulls.push_back(1);
+                    continue;
+                }
+                SQLLEN maxChars = widths[c] / SQLLEN(sizeof(SQLWCHAR)) - 1;
+                SQLLEN chars = (ind == SQL_NO_TOTAL) ? maxChars : qMin<SQLLEN>(ind / SQLLEN(sizeof(SQLWCHAR)), maxChars);
+                cells.emplace_back(reinterpret_cast<const QChar*>(base + size_t(widths[c]) * r), qsizetype(chars));
+                nulls.push_back(0);
+            }
+        }
+        out.rows += int(fetched);
+    }
+    SQLFreeStmt(h, SQL_UNBIND);
+}
+
+}  // namespace
+
+Connection::Connection() {
+    SQLHENV env = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        throw DbError(QStringLiteral("HY000"), QStringLiteral("Не удалось запустить диспетчер ODBC"));
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0);
+    env_ = env;
+}
+
+Connection::~Connection() {
+    close();
+    if (env_) SQLFreeHandle(SQL_HANDLE_ENV, env_);
+}
+
+void Connection::open(const QString& odbc) {
+    close();
+    // The driver formats numbers by LC_NUMERIC; anything but "C" would turn points into commas.
+    std::setlocale(LC_NUMERIC, "C");
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    check(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc), SQL_HANDLE_ENV, env_);
+    SQLWCHAR out[1024];
+    SQLSMALLINT outLength = 0;
+    SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, const_cast<SQLWCHAR*>(wide(odbc)), SQL_NTS, out, 1024,
+                                     &outLength, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+        QString state;
+        QString text = diagnostics(SQL_HANDLE_DBC, dbc, &state);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        throw DbError(state, text);
+    }
+    dbc_ = dbc;
+    inTransaction_ = false;
+}
+
+void Connection::close() {
+    if (!dbc_) return;
+    if (inTransaction_) {
+        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        inTransaction_ = false;
+    }
+    SQLDisconnect(dbc_);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    dbc_ = nullptr;
+}
+
+bool Connection::isOpen() const { return dbc_ != nullptr; }
+
+ResultTable Connection::run(const QString& sql, bool wantRows) {
+    if (!dbc_) throw DbError(QStringLiteral("08003"), QStringLiteral("Нет подключения к базе данных"));
+    if (onSend) onSend(sql, wantRows);
+    Statement st(dbc_);
+    ResultTable result;
+    bool haveRows = false;
+    SQLRETURN rc = SQLExecDirectW(st.h, const_cast<SQLWCHAR*>(wide(sql)), SQL_NTS);
+    try {
+        if (rc != SQL_NO_DATA) check(rc, SQL_HANDLE_STMT, st.h);
+        // Walk every result of a multi-statement text; a query keeps the last one that has columns.
+        for (;;) {
+            SQLSMALLINT columns = 0;
+            SQLNumResultCols(st.h, &columns);
+            if (columns > 0) {
+                if (wantRows) {
+                    fetchAll(st.h, columns, result);
+                    haveRows = true;
+                } else {
+                    SQLCloseCursor(st.h);
+                }
+            }
+            rc = SQLMoreResults(st.h);
+            if (rc == SQL_NO_DATA) break;
+            check(rc, SQL_HANDLE_STMT, st.h);
+        }
+    } catch (const DbError&) {
+        // In a transaction the server refuses everything after an error; end it so the next
+        // command starts clean.
+        if (inTransaction_) rollback();
+        throw;
+    }
+    if (wantRows && !haveRows) result = ResultTable{};
+    return result;
+}
+
+void Connection::execute(const QString& sql) { run(sql, false); }
+
+ResultTable Connection::query(const QString& sql) { return run(sql, true); }
+
+void Connection::setAutocommit(bool on) {
+    check(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
+          SQL_HANDLE_DBC, dbc_);
+}
+
+void Connection::begin() {
+    if (!dbc_ || inTransaction_) return;
+    setAutocommit(false);
+    inTransaction_ = true;
+}
+
+void Connection::commit() {
+    if (!dbc_ || !inTransaction_) return;
+    inTransaction_ = false;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_COMMIT);
+    setAutocommit(true);
+    check(rc, SQL_HANDLE_DBC, dbc_);
+}
+
+void Connection::rollback() {
+    if (!dbc_ || !inTransaction_) return;
+    inTransaction_ = false;
+    SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+    setAutocommit(true);
+}
+
+QString odbcValue(const QString& value) {
+    // psqlODBC takes braces off PWD only, so other values are braced only when they must be: a
+    // login holding ';' then fails to connect instead of adding options to the string.
+    static const QRegularExpression special(QStringLiteral("[;{}=]|^\\s|\\s$"));
+    if (!value.contains(special)) return value;
+    QString v = value;
+    v.replace(QLatin1Char('}'), QLatin1String("}}"));
+    return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+QString odbcFromProviderString(const QString& provider) {
+    if (!provider.startsWith(QLatin1String("Provider=MSDASQL"), Qt::CaseInsensitive)) return provider;
+    // The provider string is "Key=Value;..." with the password and login written as typed, so a value
+    // may itself hold ';' or '='. The keys come in a fixed order: split on the known keys, not on ';'.
+    auto between = [&](const QString& key, const QString& next) {
+        qsizetype from = provider.indexOf(key);
+        if (from < 0) return QString();
+        from += key.size();
+        qsizetype to = next.isEmpty() ? provider.size() : provider.indexOf(next, from);
+        if (to < 0) to = provider.size();
+        return provider.mid(from, to - from);
+    };
+    const QString password = between(QStringLiteral(";Password="), QStringLiteral(";Persist Security Info="));
+    const QString login = between(QStringLiteral(";User ID="), QStringLiteral(";Data Source="));
+    const QString source = between(QStringLiteral(";Data Source="), QString());
+    return QStringLiteral("DSN=") + odbcValue(source) + QStringLiteral(";UID=") + odbcValue(login) +
+           QStringLiteral(";PWD=") + odbcValue(password);
+}

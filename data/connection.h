@@ -1,0 +1,68 @@
+#pragma once
+// One ODBC connection over the wide entry points of the driver manager (always UTF-8 to the server).
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "db_error.h"
+
+enum class ColumnKind { Text, Integer, Decimal, Date, DateTime, Boolean };
+
+struct ColumnInfo {
+    QString name;
+    ColumnKind kind = ColumnKind::Text;
+    bool numeric() const { return kind == ColumnKind::Integer || kind == ColumnKind::Decimal; }
+};
+
+// A fetched result: column-major text with null flags.
+struct ResultTable {
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<QString>> cells;  // [column][row]
+    std::vector<std::vector<char>> nulls;     // [column][row]
+    int rows = 0;
+};
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // `odbc` is an ODBC connection string: "DSN=...;UID=...;PWD=..." or "DRIVER={...};SERVER=...".
+    void open(const QString& odbc);
+    void close();
+    bool isOpen() const;
+
+    // Runs a statement (or several separated by ';'), discarding any result.
+    void execute(const QString& sql);
+    // Runs a query and fetches its whole result (of the last statement that returns rows).
+    ResultTable query(const QString& sql);
+
+    // Explicit transactions; outside them every statement commits on its own.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return inTransaction_; }
+
+    // Every text sent, before it is sent: (text, returnsRows).
+    std::function<void(const QString&, bool)> onSend;
+
+private:
+    void* env_ = nullptr;
+    void* dbc_ = nullptr;
+    bool inTransaction_ = false;
+    ResultTable run(const QString& sql, bool wantRows);
+    void setAutocommit(bool on);
+};
+
+// Builds an ODBC string: values are brace-quoted so that ';' or '}' typed into a login or password
+// cannot change the meaning of the string.
+QString odbcValue(const QString& value);
+
+// The data-source form of the login ("Provider=MSDASQL.1;Password=..;Persist Security Info=True;User
+// ID=..;Data Source=..") as the ODBC string that opens the same data source with the same account.
+// Any other string is returned unchanged.
+QString odbcFromProviderString(const QString& provider);

@@ -1,0 +1,150 @@
+#include "datamodule.h"
+
+#include "sql_text.h"
+
+namespace {
+
+// The shared lists, with the texts every window relies on.
+const QString k_workers = QStringLiteral(R"SQL(SELECT person.s_caption, s_second_name, s_first_name, s_third_name, b_employee, person.id, staff.s_caption s_staffpos, staff.id staff_id, dep.s_caption s_department, dep.id dep_id , roles.s_caption s_role, roles.id role_id FROM hrms_staffpos.staffpos staff, cmn_contractor.person person, cmn_department.department dep, adm_role.roles roles where person.b_employee = true and staff.id=person.id_staffpos and dep.id=person.id_department and roles.id = person.id_role order by s_caption)SQL");
+const QString k_department = QStringLiteral(R"SQL(select d.*, d1.s_caption s_parent from cmn_department.department d, cmn_department.v_department d1 where d.id_parent = d1.id order by s_caption;)SQL");
+const QString k_staffpos = QStringLiteral(R"SQL(SELECT s.*, d.s_caption s_dep FROM hrms_staffpos.staffpos s, cmn_department.department d where d.id=s.id_department order by s.s_caption)SQL");
+const QString k_role = QStringLiteral(R"SQL(select *, case when b_active then '+' else '-' end as yesno from adm_role.roles order by s_caption)SQL");
+const QString k_jur_person = QStringLiteral(R"SQL(select jp.* from cmn_contractor.jur_person jp order by jp.s_caption)SQL");
+const QString k_nomenclature = QStringLiteral(R"SQL(select n.*, d.s_caption s_department from cmn_inventory_items.nomenclature n, cmn_department.department d where d.id=n.id_department order by s_caption)SQL");
+const QString k_inventory_items = QStringLiteral(R"SQL(select ii.*, (CASE ii.ral WHEN true THEN '+' END) as s_ral, it.s_caption as s_type, n.s_caption as s_nom, m.s_identification, (select count(pt.id) from mnf_proc_tech.proc_tech pt where pt.id_inventory_items = ii.id) as tp_cnt,pt2.id_gds, ii2.marka as s_caption_gds from cmn_inventory_items.inventory_items ii left join cmn_inventory_items.ii_type it on ii.id_type = it.id left join cmn_inventory_items.nomenclature n on ii.id_nom = n.id left join cmn_msm.msm m on m.id = ii.id_msm left join mnf_proc_tech.proc_tech pt2 on ii.id=pt2.id_inventory_items left join cmn_inventory_items.inventory_items ii2 on ii2.id=pt2.id_gds where ii.id<>0 order by ii.marka)SQL");
+const QString k_msm = QStringLiteral("select * from cmn_msm.msm");
+const QString k_operation_type = QStringLiteral(R"SQL(select * from mnf_operation.operation_type order by s_caption)SQL");
+const QString k_proc_tech = QStringLiteral(R"SQL(select (case when sum(o.price) is null then 0 else sum(o.price) end) as full_price, pt.id, pt.s_caption, ii.marka as s_ii, pt.id_inventory_items, pt.id_gds, ii2.marka s_gds from mnf_proc_tech.proc_tech pt left outer join mnf_operation.operation o on pt.id = o.id_proc_tech left join cmn_inventory_items.inventory_items ii on ii.id = pt.id_inventory_items left join cmn_inventory_items.inventory_items ii2 on ii2.id = pt.id_gds group by pt.id, ii.marka, ii2.marka order by s_ii)SQL");
+const QString k_operation = QStringLiteral(R"SQL(select distinct o.*, ot.s_caption s_type, ii.marka, os.s_caption s_state from mnf_operation.operation o, mnf_operation.operation_type ot, cmn_inventory_items.inventory_items ii, mnf_operation.operation_state os where ii.id=o.id_inventory_items and ot.id = o.id_type and o.id_proc_tech = :id_proc_tech and os.id = o.id_state order by orderby)SQL");
+const QString k_stock = QStringLiteral(R"SQL(select s.*, (s.count-s.reserve) as balance, ii.marka as ii_caption, d.s_caption d_caption from stk_stocks.stock s, cmn_inventory_items.inventory_items ii, cmn_department.department d where s.id_ii = ii.id and s.id_stock =d.id and (d."type" =2 or d."type" =1))SQL");
+const QString k_stock_in = QStringLiteral(R"SQL(select si.*, jp.s_full_caption as jp_caption, d.s_caption as dep_caption, (select count(si2.id) from stk_stocks.spec_in si2 where si2.accept = false and si.id=si2.id_stock_in) as cnt_accept from stk_stocks.stock_in si, cmn_contractor.jur_person jp, cmn_department.department d where si.id_jur_pers = jp.id and si.id_department = d.id and d."type" <>0 group by si.id, jp.s_full_caption, d.s_caption order by si.date_in desc, si.id)SQL");
+const QString k_app_doc = QStringLiteral(R"SQL(SELECT ad.*, jp.s_full_caption s_jp_caption, p.s_caption s_person_caption, jp.id as id_jp, case when ad.state=0 then 'Оформление' when ad.state=1 then 'Отгружено' else '' end as s_state FROM mnf_app.app_doc ad, cmn_contractor.jur_person jp, cmn_contractor.person p where ad.id_jur_person = jp.id and ad.id_person = p.id and ad.id_app_doc =0 order by d_date DESC)SQL");
+const QString k_app_spec = QStringLiteral(R"SQL(SELECT distinct as1.id, case when ad1.id isnull then '' else 'В работе' end as id_ad, case when ps.id isnull then '' else 'В закупке' end as id_ps, as1.cnt-as1.done as cnt_done, as1.cnt, as1.done, as1.id_ii, as1.price, ii.marka ii_s_caption, m.s_identification as msm_s_caption, as1.id_app_doc, ii.ral_cons, as1.job_price, as1.gds_price, as1.cost_price, (ii.ral_cons*as1.cnt)::t_money as ral_need, ii2.marka as ral_s_caption, (ii.massa*as1.cnt)::t_money as gds_need, ii1.marka as gds_s_caption, ii1.id as id_gds, ii1.id_type as id_type_gds, case when ad.id_app_doc=0 then NULL else ad.id_app_doc end as ad_id_app_doc, ad.d_mnf, ad.d_out, ad.id_jur_person, ad.id_person,ad.id_app_spec, (select COALESCE(sum(distinct s.count-s.reserve),0) as stk_gds from stk_stocks.stock s, mnf_proc_tech.proc_tech pt where s.id_ii = pt.id_gds and pt.id_inventory_items = ii.id), (select coalesce(sum(distinct s.count-s.reserve),0) as stk_ral from stk_stocks.stock s, mnf_proc_tech.proc_tech pt where s.id_ii = as1.id_ral), case when as1.accept then 'Да' else 'Нет' end as yesno,as1.accept, (ii.massa)::t_money as massa_1gds, as1.id_ral, case when as1.accept_stock=2 then 'Да' else 'Нет' end as yesno_stk,as1.accept_stock, as1.state, case when as1.state=0 then 'Оформление' when as1.state=1 then 'Склад' when as1.state=2 then 'Пр-во' when as1.state=3 then 'Готово' when as1.state=4 then 'Отгрузка' when as1.state=5 then 'Отгружено' else '' end as s_state FROM cmn_inventory_items.inventory_items ii, cmn_msm.msm m, cmn_inventory_items.inventory_items ii1, mnf_proc_tech.proc_tech pt left join mnf_app.app_spec as1 on as1.id_ii = :ii_id2 left join mnf_app.app_doc ad on ad.id = as1.id_app_doc left join cmn_inventory_items.inventory_items ii2 on ii2.id = as1.id_ral left join mnf_app.app_doc ad1 on ad1.id_app_spec = as1.id left join stk_purchase.purchase_spec ps on ps.id_app_spec = as1.id where m.id = ii.id_msm and pt.id_inventory_items = ii.id and ii.id = :ii_id1 and ii1.id=pt.id_gds order by as1.accept, as1.id_app_doc, as1.id)SQL");
+const QString k_spec_out = QStringLiteral(R"SQL(SELECT ii.marka, ii.id as ii_id, ii.id_nom, d.s_caption , id_stock_out, id_stock, cnt_gds, d_datetime, so.accept, so.id, so.id_app_doc, m.s_identification as msm_caption, as2.id_ral, case when so.accept then 'Да' else 'Нет' end as yesno, id_app_spec, ii.ral_cons, so.price, so.price*so.cnt_gds::t_money as all_price_gds FROM stk_stocks.spec_out so, cmn_inventory_items.inventory_items ii, cmn_msm.msm m, cmn_department.department d, mnf_app.app_spec as2 where ii.id = so.id_gds and ii.id_msm = m.id and d.id = so.id_stock and as2.id=id_app_spec order by so.accept, id_app_spec, ii.marka)SQL");
+const QString k_smena_shift1 = QStringLiteral(R"SQL(select smena.id, smena.data, smena.smena, smena.i_id, smena.o_id, smena.w_id, smena.cena,person.s_caption fio, ii1.marka, ot.s_caption vid_oper, (SELECT (CASE id_state WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, o.id, smena.kol_vo, smena.brak, round((kol_vo::numeric-brak::numeric)*smena.cena::numeric, 2) as summa, smena.prize,time, smena.ok, date(vvod) as vvod, smena.id_doc, smena.id_doc_item, smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use, ii.marka as s_caption_color from cmn_contractor.person person,cmn_inventory_items.inventory_items ii1, mnf_operation.operation o,accounts_dep.smena, mnf_operation.operation_type ot, mnf_app.app_spec as2, cmn_inventory_items.inventory_items ii where smena.i_id=ii1.id and smena.o_id=o.id and ii.id = as2.id_ral and as2.id_ii = ii1.id and as2.id=smena.id_doc_item and o.id_type=ot.id and smena.smena=1 and smena.data=:data and ok!=:OK and smena.w_id= person.id order by ii1.marka, fio,ot.s_caption, o.id)SQL");
+const QString k_h_tabel_shift1 = QStringLiteral(R"SQL(select person.s_caption fio, h_tabel.*,(d1+d2+d3+d4+d5+d6+d7+d8+d9+d10+d11 +d12+d13+d14+d15+d16+d17+d18+d19+d20+d21+d22+d23+d24+d25 +d26+d27+d28+d29+d30+d31) as summ from accounts_dep.h_tabel, cmn_contractor.person where h_tabel.w_id=person.s_code::integer and h_tabel.smena=1 and month=:mnth and year=:yea order by fio)SQL");
+
+QString withShift(QString text, const QString& marker, int shift) {
+    return text.replace(marker, marker.left(marker.size() - 1) + QString::number(shift));
+}
+
+}  // namespace
+
+QStringList StatementObserver::sent() const {
+    QStringList out;
+    for (const Entry& e : entries)
+        if (e.statement) out << e.text;
+    return out;
+}
+
+QStringList StatementObserver::queries() const {
+    QStringList out;
+    for (const Entry& e : entries)
+        if (!e.statement) out << e.text;
+    return out;
+}
+
+void Command::execute() { dm_.send(name_, CommandText, false); }
+
+TDataModule6::TDataModule6()
+    : Control(ADO_DB, QStringLiteral("Control")),
+      workers(ADO_DB, QStringLiteral("workers"), k_workers),
+      department(ADO_DB, QStringLiteral("department"), k_department),
+      staffpos(ADO_DB, QStringLiteral("staffpos"), k_staffpos),
+      role(ADO_DB, QStringLiteral("role"), k_role),
+      jur_person(ADO_DB, QStringLiteral("jur_person"), k_jur_person),
+      nomenclature(ADO_DB, QStringLiteral("nomenclature"), k_nomenclature),
+      inventory_items(ADO_DB, QStringLiteral("inventory_items"), k_inventory_items),
+      msm(ADO_DB, QStringLiteral("msm"), k_msm),
+      operation_type(ADO_DB, QStringLiteral("operation_type"), k_operation_type),
+      proc_tech(ADO_DB, QStringLiteral("proc_tech"), k_proc_tech),
+      operation(ADO_DB, QStringLiteral("operation"), k_operation),
+      stock(ADO_DB, QStringLiteral("stock"), k_stock),
+      stock_in(ADO_DB, QStringLiteral("stock_in"), k_stock_in),
+      app_doc(ADO_DB, QStringLiteral("app_doc"), k_app_doc),
+      app_spec(ADO_DB, QStringLiteral("app_spec"), k_app_spec),
+      spec_out(ADO_DB, QStringLiteral("spec_out"), k_spec_out),
+      Smena1(ADO_DB, QStringLiteral("Smena1"), withShift(k_smena_shift1, QStringLiteral("smena.smena=1"), 1)),
+      Smena2(ADO_DB, QStringLiteral("Smena2"), withShift(k_smena_shift1, QStringLiteral("smena.smena=1"), 2)),
+      Smena3(ADO_DB, QStringLiteral("Smena3"), withShift(k_smena_shift1, QStringLiteral("smena.smena=1"), 3)),
+      Smena4(ADO_DB, QStringLiteral("Smena4"), withShift(k_smena_shift1, QStringLiteral("smena.smena=1"), 4)),
+      H_Tabel_1(ADO_DB, QStringLiteral("H_Tabel_1"), withShift(k_h_tabel_shift1, QStringLiteral("h_tabel.smena=1"), 1)),
+      H_Tabel_2(ADO_DB, QStringLiteral("H_Tabel_2"), withShift(k_h_tabel_shift1, QStringLiteral("h_tabel.smena=1"), 2)),
+      H_Tabel_3(ADO_DB, QStringLiteral("H_Tabel_3"), withShift(k_h_tabel_shift1, QStringLiteral("h_tabel.smena=1"), 3)),
+      ver(ADO_DB, QStringLiteral("ver"), QStringLiteral("select * from ver")) {
+    ADO_DB.onSend = [this](const QString& text, bool) {
+        if (!observer) return;
+        observer->entries.push_back({sending_, text, !sending_.isEmpty()});
+    };
+}
+
+TDataModule6::~TDataModule6() = default;
+
+QString TDataModule6::dec(const QString& typed) const { return sql::normalizeDecimal(typed, delimiter); }
+
+QString TDataModule6::decComputed(double value) const { return dec(sql::formatComputed(value)); }
+
+std::vector<DataSet*> TDataModule6::sharedDataSets() {
+    return {&workers,  &department, &staffpos,  &role,     &jur_person, &nomenclature, &inventory_items,
+            &msm,      &operation_type, &proc_tech, &operation, &stock, &stock_in, &app_doc, &app_spec,
+            &spec_out, &Smena1,     &Smena2,    &Smena3,   &Smena4,     &H_Tabel_1,    &H_Tabel_2,
+            &H_Tabel_3, &ver};
+}
+
+DataSet& TDataModule6::smena(int shift) {
+    switch (shift) {
+    case 1: return Smena1;
+    case 2: return Smena2;
+    case 3: return Smena3;
+    default: return Smena4;
+    }
+}
+
+DataSet& TDataModule6::hTabel(int shift) {
+    switch (shift) {
+    case 2: return H_Tabel_2;
+    case 3: return H_Tabel_3;
+    default: return H_Tabel_1;
+    }
+}
+
+void TDataModule6::connect(const QString& odbcOrProviderString) {
+    disconnect();
+    ADO_DB.open(odbcFromProviderString(odbcOrProviderString));
+}
+
+void TDataModule6::disconnect() {
+    for (DataSet* ds : sharedDataSets()) ds->close();
+    Control.close();
+    ADO_DB.close();
+}
+
+void TDataModule6::send(const QString& carrier, const QString& text, bool returnsRows) {
+    if (commandDepth_ > 0) ADO_DB.begin();
+    sending_ = carrier;
+    struct Reset {
+        QString& s;
+        ~Reset() { s.clear(); }
+    } reset{sending_};
+    if (returnsRows) {
+        Control.close();
+        Control.setSql(text);
+        Control.open();
+    } else {
+        ADO_DB.execute(text);
+    }
+}
+
+DataSet& TDataModule6::control(const QString& text) {
+    send(QStringLiteral("Control"), text, true);
+    return Control;
+}
+
+void TDataModule6::endCommand(bool ok) {
+    if (commandDepth_ > 0) --commandDepth_;
+    if (commandDepth_ > 0) return;
+    if (ok) ADO_DB.commit();
+    else ADO_DB.rollback();
+}
+
+void TDataModule6::commitPending() { ADO_DB.commit(); }

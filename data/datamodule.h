@@ -1,0 +1,102 @@
+#pragma once
+// The data module: the one connection, the statement carriers, the shared data sets and the
+// database decimal delimiter.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "connection.h"
+#include "dataset.h"
+
+class TDataModule6;
+
+// A carrier for statements without a result: its text is replaced, then it is executed once.
+class Command {
+public:
+    Command(TDataModule6& dm, QString name) : dm_(dm), name_(std::move(name)) {}
+    QString CommandText;
+    void execute();
+    void execute(const QString& text) {
+        CommandText = text;
+        execute();
+    }
+    const QString& name() const { return name_; }
+
+private:
+    TDataModule6& dm_;
+    QString name_;
+};
+
+// Every text the module sends, for tests that compare statements byte for byte.
+class StatementObserver {
+public:
+    struct Entry {
+        QString carrier;  // "cmd_all", "DelSmena", "H_Tabel_ins", "Control" or a data set's name
+        QString text;
+        bool statement;   // false for list queries
+    };
+    std::vector<Entry> entries;
+    QStringList sent() const;     // texts of the carriers, in order
+    QStringList queries() const;  // texts of data-set opens, in order
+    void clear() { entries.clear(); }
+};
+
+class TDataModule6 : public QObject {
+    Q_OBJECT
+public:
+    TDataModule6();
+    ~TDataModule6() override;
+
+    Connection ADO_DB;
+
+    Command cmd_all{*this, QStringLiteral("cmd_all")};
+    Command DelSmena{*this, QStringLiteral("DelSmena")};
+    Command H_Tabel_ins{*this, QStringLiteral("H_Tabel_ins")};
+    DataSet Control;
+
+    // The database decimal delimiter, stored by every version check.
+    QString delimiter = QStringLiteral(".");
+    // The decimal-text normaliser with that delimiter.
+    QString dec(const QString& typed) const;
+    // A decimal computed by the program, in statement form (workstation text, then the normaliser).
+    QString decComputed(double value) const;
+
+    // Runs `text` through `Control` (its previous text replaced) and leaves it open for reading.
+    DataSet& control(const QString& text);
+
+    // Shared data sets.
+    DataSet workers, department, staffpos, role, jur_person, nomenclature, inventory_items, msm,
+        operation_type, proc_tech, operation, stock, stock_in, app_doc, app_spec, spec_out;
+    DataSet Smena1, Smena2, Smena3, Smena4;
+    DataSet H_Tabel_1, H_Tabel_2, H_Tabel_3;
+    DataSet ver;
+    // All of them, for closing at reconnect and for tests.
+    std::vector<DataSet*> sharedDataSets();
+    // The four journal lists by shift kind 1..4 and the three time sheets by shift 1..3.
+    DataSet& smena(int shift);
+    DataSet& hTabel(int shift);
+
+    // Connects; every open data set is closed first (what a window shows it opens when it shows it).
+    void connect(const QString& odbcOrProviderString);
+    void disconnect();
+
+    StatementObserver* observer = nullptr;
+
+    // Units of work: while a command runs, the first statement opens a transaction that the end of
+    // the command (or the next question to the user) commits.
+    void beginCommand() { ++commandDepth_; }
+    void endCommand(bool ok);
+    void commitPending();
+    int suspendCommands() { const int d = commandDepth_; commandDepth_ = 0; return d; }
+    void resumeCommands(int depth) { commandDepth_ = depth; }
+
+    // Used by the carriers.
+    void send(const QString& carrier, const QString& text, bool returnsRows);
+
+private:
+    int commandDepth_ = 0;
+    QString sending_;
+};

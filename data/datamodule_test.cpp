@@ -1,0 +1,113 @@
+#include "datamodule.h"
+
+#include <gtest/gtest.h>
+
+#include "form.h"
+#include "test_db.h"
+
+namespace {
+
+class ModuleTest : public BaseDbTest {
+protected:
+    ModuleTest() { exec(QStringLiteral("create table fx(id serial primary key, s varchar(20) not null, n numeric(15,4))")); }
+};
+
+// A window with one command that sends two statements, the second possibly failing.
+class TwoStepForm : public Form {
+    QOR_FORM(TTwoStep)
+public:
+    explicit TwoStepForm(Forms& f) : Form(f, QStringLiteral("two")) {}
+    QString second;
+    void onSave() {
+        dm().cmd_all.execute(QStringLiteral("insert into fx(s) values ('first')"));
+        dm().cmd_all.execute(second);
+    }
+    void onSaveAsking() {
+        dm().cmd_all.execute(QStringLiteral("insert into fx(s) values ('before question')"));
+        if (!ui().ask(QStringLiteral("Дальше?"), QStringLiteral("Запрос"), Icon::Question)) return;
+        dm().cmd_all.execute(second);
+    }
+};
+
+TEST_F(ModuleTest, CommandLandsWhole) {
+    auto& f = forms.get<TwoStepForm>();
+    f.second = QStringLiteral("insert into fx(s) values ('second')");
+    EXPECT_TRUE(forms.run([&] { f.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("fx")), 2);
+}
+
+TEST_F(ModuleTest, FailingStatementTakesTheEarlierOnesOfItsCommandBack) {
+    auto& f = forms.get<TwoStepForm>();
+    f.second = QStringLiteral("insert into fx(s) values (null)");
+    ui.expectMessageContaining(QStringLiteral("null value"), QStringLiteral("Ошибка"), Icon::Error);
+    EXPECT_FALSE(forms.run([&] { f.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("fx")), 0);
+    // The connection is usable afterwards.
+    f.second = QStringLiteral("insert into fx(s) values ('ok')");
+    EXPECT_TRUE(forms.run([&] { f.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("fx")), 2);
+}
+
+TEST_F(ModuleTest, AnsweredQuestionEndsAStep) {
+    auto& f = forms.get<TwoStepForm>();
+    f.second = QStringLiteral("insert into fx(s) values (null)");
+    ui.expectQuestion(QStringLiteral("Дальше?"), QStringLiteral("Запрос"), Icon::Question, true);
+    ui.expectMessageContaining(QStringLiteral("null value"), QStringLiteral("Ошибка"), Icon::Error);
+    EXPECT_FALSE(forms.run([&] { f.onSaveAsking(); }));
+    EXPECT_EQ(scalar(QStringLiteral("select string_agg(s, ',') from fx")), QStringLiteral("before question"));
+}
+
+TEST_F(ModuleTest, ObserverSeesCarrierTextsByteForByte) {
+    dm.cmd_all.execute(QStringLiteral("insert into fx(s, n) values ('a', ") + dm.dec(QStringLiteral("12,5")) + ')');
+    dm.DelSmena.execute(QStringLiteral("delete from fx where s='zzz'"));
+    DataSet& c = dm.control(QStringLiteral("select n from fx"));
+    EXPECT_EQ(c.text(QStringLiteral("n")), QStringLiteral("12.5000"));
+    EXPECT_EQ(sent(), (QStringList{"insert into fx(s, n) values ('a', 12.5)", "delete from fx where s='zzz'",
+                                   "select n from fx"}));
+    EXPECT_EQ(observer.entries[1].carrier, QStringLiteral("DelSmena"));
+}
+
+TEST_F(ModuleTest, DecimalsFollowTheDatabaseDelimiter) {
+    dm.delimiter = QStringLiteral(".");
+    EXPECT_EQ(dm.dec(QStringLiteral("1,5")), QStringLiteral("1.5"));
+    EXPECT_EQ(dm.decComputed(98.76), QStringLiteral("98.76"));
+    EXPECT_EQ(dm.decComputed(-0.5), QStringLiteral("-0.5"));
+}
+
+TEST_F(ModuleTest, ReconnectClosesEverySharedList) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("x"), QStringLiteral("select 1 as id"));
+    dm.ver.setSql(QStringLiteral("select 1 as d"));
+    dm.ver.open();
+    ASSERT_TRUE(dm.ver.active());
+    dm.connect(db.odbc());
+    EXPECT_FALSE(dm.ver.active());
+}
+
+TEST(Connection, WrongPasswordAndUnknownSourceFailWithTheDriversText) {
+    Connection c;
+    const TestCluster& cl = TestCluster::get();
+    try {
+        c.open(cl.odbc(QStringLiteral("postgres"), cl.user, QStringLiteral("wrong;PWD=x}")));
+        ADD_FAILURE() << "connected with a wrong password";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.text.contains(QStringLiteral("password"))) << e.text.toStdString();
+    }
+    EXPECT_THROW(c.open(QStringLiteral("DSN=no_such_source;UID=a;PWD=b")), DbError);
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST(Connection, ProviderStringBecomesOdbc) {
+    struct Case {
+        QString provider, odbc;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Provider=MSDASQL.1;Password=plemzok;Persist Security Info=True;User ID=sys;Data Source=qor_erp_dev"),
+         QStringLiteral("DSN=qor_erp_dev;UID=sys;PWD=plemzok")},
+        {QStringLiteral("Provider=MSDASQL.1;Password=a;b}c;Persist Security Info=True;User ID=Иванов;Data Source=x"),
+         QStringLiteral("DSN=x;UID=Иванов;PWD={a;b}}c}")},
+        {QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=d"), QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=d")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(odbcFromProviderString(c.provider), c.odbc);
+}
+
+}  // namespace

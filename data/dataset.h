@@ -1,0 +1,115 @@
+#pragma once
+// The client-side static cursor every list uses: the query runs once at open, the whole result is
+// kept on the workstation, and filter, sort and the current record work on it without the server.
+#include <QDate>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "connection.h"
+#include "filter.h"
+
+class DataSet : public QObject, private FilterColumns {
+    Q_OBJECT
+public:
+    DataSet(Connection& connection, QString name, QString sql = QString());
+    ~DataSet() override;
+
+    const QString& name() const { return name_; }
+    QString sql() const { return sql_; }
+    void setSql(const QString& sql);  // closes the data set
+
+    // Parameters written into the text as literals at open (":name"; "::" casts are left alone).
+    void setParam(const QString& name, qint64 value);
+    void setParam(const QString& name, int value) { setParam(name, qint64(value)); }
+    void setParam(const QString& name, double value);
+    void setParam(const QString& name, const QDate& value);
+    void setParam(const QString& name, const QString& value);
+    void setParamNull(const QString& name);
+    QString boundSql() const;  // the text as it is sent
+
+    void open();
+    void close();
+    bool active() const { return active_; }
+    void refresh();  // close and open again
+
+    // Visible rows (after the filter), in sort order.
+    int recordCount() const { return int(view_.size()); }
+    bool isEmpty() const { return view_.empty(); }
+    int recNo() const { return current_ < 0 ? 0 : current_ + 1; }  // 1-based, 0 when empty
+    void setRecNo(int recNo);
+    void first() { setRecNo(1); }
+    void last() { setRecNo(recordCount()); }
+    void next();
+    void prior();
+    bool eof() const { return eof_; }
+    // Moves to the first visible row whose field equals the text; false (and no move) when none.
+    bool locate(const QString& field, const QString& value);
+
+    QString filter() const { return filter_; }
+    bool filtered() const { return filtered_; }
+    void setFilter(const QString& text);  // throws std::invalid_argument for a bad text (when active)
+    void setFiltered(bool on);
+    QString sort() const { return sort_; }
+    void setSort(const QString& keys);
+
+    // Fields of the current record.
+    bool hasField(const QString& name) const { return columnIndex(name) >= 0; }
+    QString text(const QString& field) const;  // "" for null
+    bool isNull(const QString& field) const;
+    qint64 asInt(const QString& field) const;   // 0 for null or non-numbers
+    double asDouble(const QString& field) const;
+    QDate asDate(const QString& field) const;
+    bool asBool(const QString& field) const;    // "1"/"true"
+
+    // Raw access for grids: visible row r (0-based), column c.
+    int columnCount() const { return int(data_.columns.size()); }
+    const ColumnInfo& column(int c) const { return data_.columns[size_t(c)]; }
+    int columnIndex(const QString& name) const override;
+    const QString& cell(int row, int column) const { return data_.cells[size_t(column)][size_t(view_[size_t(row)])]; }
+    bool cellIsNull(int row, int column) const { return data_.nulls[size_t(column)][size_t(view_[size_t(row)])]; }
+
+signals:
+    void reset();           // opened, closed, filtered or sorted
+    void currentChanged();  // another record became current
+
+private:
+    ColumnKind columnKind(int column) const override { return data_.columns[size_t(column)].kind; }
+    bool isNull(int column, int row) const override { return data_.nulls[size_t(column)][size_t(row)]; }
+    const QString& text(int column, int row) const override { return data_.cells[size_t(column)][size_t(row)]; }
+    const QString& folded(int column, int row) const override;
+    double number(int column, int row) const override;
+    int fieldIndex(const QString& field) const;  // throws for an unknown field
+    int currentRow(const QString& field, int* column) const;
+    void rebuildView();
+
+    Connection& connection_;
+    QString name_, sql_;
+    QMap<QString, QString> params_;  // name (lower case) -> literal
+    bool active_ = false;
+    ResultTable data_;
+    std::vector<int> view_;
+    int current_ = -1;
+    bool eof_ = true;
+    QString filter_;
+    bool filtered_ = false;
+    QString sort_;
+    mutable std::vector<std::unique_ptr<std::vector<QString>>> foldedCache_;
+    mutable std::vector<std::unique_ptr<std::vector<double>>> numberCache_;
+    QMap<QString, int> index_;
+};
+
+// Remembers the current record number of a data set and puts it back after the data set was opened
+// again (only when it has rows; the number is not compared with the new count, the cursor clamps it).
+class RecordPosition {
+public:
+    explicit RecordPosition(const DataSet& ds) : recNo_(ds.recNo()) {}
+    void restore(DataSet& ds) const;
+    int recNo() const { return recNo_; }
+
+private:
+    int recNo_;
+};

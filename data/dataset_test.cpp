@@ -1,0 +1,105 @@
+#include "dataset.h"
+
+#include <gtest/gtest.h>
+
+#include "test_db.h"
+
+namespace {
+
+// Own small table, so these cases do not depend on the plant's schema.
+class DataSetTest : public BaseDbTest {
+protected:
+    DataSetTest() {
+        exec(QStringLiteral(
+            "create table fx(id int primary key, marka varchar(254), qty numeric(15,4), d date, flag boolean, note text);"
+            "insert into fx values (1,'Краска RAL 9003',10,'2024-03-05',true,'x'),(2,'лист',2.5,'2024-03-06',false,null),"
+            "(3,'O''Brien',100,'2024-02-01',false,''),(4,'Болт М8',9,null,true,'y')"));
+    }
+};
+
+TEST_F(DataSetTest, OpensWithParametersAndReadsFieldsByName) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"),
+               QStringLiteral("select * from fx where qty >= :q and marka <> :m and d <> :d and qty::numeric > 0 order by id"));
+    ds.setParam(QStringLiteral("q"), 2.5);
+    ds.setParam(QStringLiteral("m"), QStringLiteral("it's"));
+    ds.setParam(QStringLiteral("d"), QDate(2000, 1, 1));
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 3);  // the null date row is left out by the comparison
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(ds.text(QStringLiteral("marka")), QStringLiteral("Краска RAL 9003"));
+    EXPECT_EQ(ds.text(QStringLiteral("QTY")), QStringLiteral("10.0000"));
+    EXPECT_DOUBLE_EQ(ds.asDouble(QStringLiteral("qty")), 10.0);
+    EXPECT_EQ(ds.asDate(QStringLiteral("d")), QDate(2024, 3, 5));
+    EXPECT_EQ(ds.text(QStringLiteral("flag")), QStringLiteral("1"));
+    EXPECT_TRUE(ds.asBool(QStringLiteral("flag")));
+    ds.next();
+    EXPECT_TRUE(ds.isNull(QStringLiteral("note")));
+    EXPECT_EQ(ds.text(QStringLiteral("note")), QString());
+    ds.next();
+    EXPECT_EQ(ds.text(QStringLiteral("marka")), QStringLiteral("O'Brien"));
+    EXPECT_FALSE(ds.isNull(QStringLiteral("note")));
+    ds.next();
+    EXPECT_TRUE(ds.eof());
+    EXPECT_THROW(ds.text(QStringLiteral("nosuch")), DbError);
+}
+
+TEST_F(DataSetTest, UnsetParameterIsAnErrorNotAStatement) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx where id = :id"));
+    EXPECT_THROW(ds.open(), DbError);
+    EXPECT_FALSE(ds.active());
+}
+
+TEST_F(DataSetTest, CastsAndLiteralsAreNotParameters) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select ':x' as a, 2::numeric as b, :p::int as c"));
+    ds.setParam(QStringLiteral("p"), 5);
+    ds.open();
+    EXPECT_EQ(ds.text(QStringLiteral("a")), QStringLiteral(":x"));
+    EXPECT_EQ(ds.text(QStringLiteral("c")), QStringLiteral("5"));
+}
+
+TEST_F(DataSetTest, FilterSortAndRecordNumberStayOnTheClient) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx order by id"));
+    ds.open();
+    observer.clear();
+    ds.setSort(QStringLiteral("qty DESC"));
+    EXPECT_EQ(ds.text(QStringLiteral("id")), QStringLiteral("3"));
+    ds.setSort(QStringLiteral("marka"));  // case-insensitive text order
+    QStringList order;
+    for (ds.first(); !ds.eof(); ds.next()) order << ds.text(QStringLiteral("id"));
+    EXPECT_EQ(order, (QStringList{"3", "4", "1", "2"}));
+    ds.setFilter(QStringLiteral("qty > 9 or marka like 'л%'"));
+    ds.setFiltered(true);
+    EXPECT_EQ(ds.recordCount(), 3);
+    ds.setFiltered(false);
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_TRUE(observer.entries.empty()) << "filter and sort must not query the server";
+
+    // The sort stays across a refresh, and the remembered record number comes back (clamped).
+    ds.setRecNo(4);
+    RecordPosition pos(ds);
+    ds.refresh();
+    pos.restore(ds);
+    EXPECT_EQ(ds.recNo(), 4);
+    EXPECT_EQ(ds.text(QStringLiteral("id")), QStringLiteral("2"));
+    exec(QStringLiteral("delete from fx where id in (2, 1)"));
+    ds.refresh();
+    pos.restore(ds);
+    EXPECT_EQ(ds.recNo(), 2);
+    exec(QStringLiteral("delete from fx"));
+    ds.refresh();
+    pos.restore(ds);
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_TRUE(ds.isEmpty());
+}
+
+TEST_F(DataSetTest, LargeTextAndManyRowsArriveWhole) {
+    exec(QStringLiteral("create table big as select g as id, repeat('ж', 4000) as s from generate_series(1, 2500) g"));
+    DataSet ds(dm.ADO_DB, QStringLiteral("big"), QStringLiteral("select id, s from big order by id"));
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2500);
+    ds.last();
+    EXPECT_EQ(ds.text(QStringLiteral("id")), QStringLiteral("2500"));
+    EXPECT_EQ(ds.text(QStringLiteral("s")), QString(4000, QChar(0x0436)));
+}
+
+}  // namespace

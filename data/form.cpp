@@ -1,0 +1,53 @@
+#include "form.h"
+
+#include "dataset.h"
+#include "datamodule.h"
+#include "filter.h"
+#include "sql_text.h"
+
+Form::Form(Forms& f, QString caption) : Caption(std::move(caption)), forms(f) {}
+
+Form::~Form() = default;
+
+TDataModule6& Form::dm() const { return forms.dm; }
+
+bool Form::requireFilled(std::initializer_list<QString> texts) {
+    for (const QString& t : texts) {
+        if (t.trimmed().isEmpty()) {
+            ui().message(kAllFieldsRequired, QStringLiteral("Ошибка"), Icon::Error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
+    if (sql::isDecimalText(typed)) return true;
+    ui().message(QStringLiteral("В поле \"%1\" должно быть число, а введено \"%2\".").arg(fieldCaption, typed),
+                 QStringLiteral("Ошибка"), Icon::Error);
+    return false;
+}
+
+void Form::refreshKeepingPosition(DataSet& ds) {
+    const RecordPosition position(ds);
+    ds.close();
+    ds.open();
+    position.restore(ds);
+}
+
+bool Form::deleteCurrentRow(DataSet& ds, const QString& table) {
+    if (ds.isEmpty()) return false;
+    if (!ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) return false;
+    dm().cmd_all.execute(QStringLiteral("delete from ") + table + QStringLiteral(" where id=") + ds.text(QStringLiteral("id")));
+    refreshKeepingPosition(ds);
+    return true;
+}
+
+void Form::applySearch(DataSet& ds, const QString& column, const QString& typed) {
+    if (typed.isEmpty()) {
+        ds.setFiltered(false);
+        return;
+    }
+    ds.setFilter(likePrefixFilter(column, typed));
+    ds.setFiltered(true);
+}

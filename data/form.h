@@ -1,0 +1,74 @@
+#pragma once
+// The logic of one window: its mode (`Tag`), context values, the content of its boxes as plain
+// values, its own data sets and one method per command. No widget is known here, so every command
+// runs in a test without a screen; the window's view copies boxes in and out around each command.
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+#include "forms.h"
+#include "ui.h"
+
+class DataSet;
+class TDataModule6;
+
+class Form {
+public:
+    Form(Forms& forms, QString caption);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    virtual const char* className() const = 0;
+
+    int Tag = 0;      // the window's mode
+    QString Caption;  // window caption
+
+    // Called when the window is about to show and after it has closed (the views call them; a
+    // scripted test gets them from ScriptedUi).
+    virtual void onShow() {}
+    virtual void onClosed() {}
+
+    // A command asks for the window to close; the view closes it after the command returns.
+    void close() { closeRequested_ = true; }
+    bool takeCloseRequest() {
+        const bool r = closeRequested_;
+        closeRequested_ = false;
+        return r;
+    }
+    // True while the window is shown.
+    bool visible = false;
+
+    Forms& forms;
+    TDataModule6& dm() const;
+    Ui& ui() const { return forms.ui(); }
+
+protected:
+    // "Все поля должны быть заполнены!" when one of the texts is empty after trimming; false then.
+    bool requireFilled(std::initializer_list<QString> texts);
+    // A typed decimal that is to be written unquoted: false, with an error box naming the field,
+    // when it is not a number.
+    bool requireNumber(const QString& typed, const QString& fieldCaption);
+    // Closes and reopens a list, keeping its record number; filter and sort stay as they were.
+    static void refreshKeepingPosition(DataSet& ds);
+    // The common delete command: "Удалить строку?" and then "delete from {table} where id={id}".
+    // Returns true when the row was deleted.
+    bool deleteCurrentRow(DataSet& ds, const QString& table);
+    // The common search-box rule: an empty text switches the filter off, any other sets
+    // "{column} like '{text}%'" (matched literally) and switches it on.
+    static void applySearch(DataSet& ds, const QString& column, const QString& typed);
+
+private:
+    bool closeRequested_ = false;
+};
+
+// The text shown when a required field is empty.
+inline const QString kAllFieldsRequired = QStringLiteral("Все поля должны быть заполнены!");
+
+// Names a window class: QOR_FORM(TForm30) inside the class body.
+#define QOR_FORM(Name)                                          \
+public:                                                         \
+    static const char* staticClassName() { return #Name; }      \
+    const char* className() const override { return #Name; }    \
+                                                                \
+private:

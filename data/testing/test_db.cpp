@@ -1,0 +1,111 @@
+#include "test_db.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <atomic>
+#include <unistd.h>
+
+const TestCluster& TestCluster::get() {
+    static TestCluster cluster = [] {
+        TestCluster c;
+        const QString path = qEnvironmentVariable("QOR_TEST_ENV");
+        QFile f(path);
+        if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no test cluster: QOR_TEST_ENV=" << path.toStdString()
+                          << " (run the tests through ctest or ./qor test)";
+            return c;
+        }
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed().remove(QStringLiteral("export "));
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq < 0) continue;
+            const QString key = line.left(eq), value = line.mid(eq + 1).remove(QLatin1Char('\''));
+            if (key == QLatin1String("PGHOST")) c.host = value;
+            else if (key == QLatin1String("PGPORT")) c.port = value;
+            else if (key == QLatin1String("PGUSER")) c.user = value;
+            else if (key == QLatin1String("PGPASSWORD")) c.password = value;
+            else if (key == QLatin1String("ODBCSYSINI")) qputenv("ODBCSYSINI", value.toUtf8());
+        }
+        return c;
+    }();
+    return cluster;
+}
+
+QString TestCluster::odbc(const QString& database, const QString& login, const QString& pwd) const {
+    return QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=%1;SERVER=%2;PORT=%3;UID=%4;PWD=%5;SSLmode=disable;"
+                          "BoolsAsChar=1;TextAsLongVarchar=1;UseServerSidePrepare=1;UseDeclareFetch=0;"
+                          "MaxLongVarcharSize=8190;Debug=0;CommLog=0")
+        .arg(odbcValue(database), host, port, odbcValue(login), odbcValue(pwd));
+}
+
+namespace {
+
+Connection& admin() {
+    static Connection c;
+    if (!c.isOpen()) {
+        const TestCluster& cl = TestCluster::get();
+        c.open(cl.odbc(QStringLiteral("postgres"), cl.user, cl.password));
+    }
+    return c;
+}
+
+}  // namespace
+
+TestDb::TestDb(Template from) {
+    static std::atomic<int> counter{0};
+    name = QStringLiteral("t_%1_%2").arg(getpid()).arg(counter++);
+    const QString tpl = from == Template::Demo ? QStringLiteral("qor_demo") : QStringLiteral("qor_base");
+    admin().execute(QStringLiteral("create database %1 template %2").arg(name, tpl));
+}
+
+TestDb::~TestDb() {
+    try {
+        admin().execute(QStringLiteral("drop database if exists %1 with (force)").arg(name));
+    } catch (const DbError& e) {
+        ADD_FAILURE() << "drop database: " << e.text.toStdString();
+    }
+}
+
+QString TestDb::odbc() const {
+    const TestCluster& c = TestCluster::get();
+    return c.odbc(name, c.user, c.password);
+}
+
+QString TestDb::odbc(const QString& login, const QString& password) const {
+    return TestCluster::get().odbc(name, login, password);
+}
+
+DbTest::DbTest(Template from) : db(from) {
+    dm.observer = &observer;
+    try {
+        dm.connect(db.odbc());
+    } catch (const DbError& e) {
+        ADD_FAILURE() << "connect: " << e.text.toStdString();
+    }
+}
+
+DbTest::~DbTest() {
+    dm.disconnect();
+    check_.reset();
+}
+
+Connection& DbTest::checker() {
+    if (!check_) {
+        check_ = std::make_unique<Connection>();
+        check_->open(db.odbc());
+    }
+    return *check_;
+}
+
+QString DbTest::scalar(const QString& sql) {
+    ResultTable t = checker().query(sql);
+    if (t.rows == 0 || t.columns.empty()) return QString();
+    return t.cells[0][0];
+}
+
+int DbTest::count(const QString& fromWhere) {
+    return scalar(QStringLiteral("select count(*) from ") + fromWhere).toInt();
+}
+
+void DbTest::exec(const QString& sql) { checker().execute(sql); }

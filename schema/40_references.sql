@@ -1,0 +1,113 @@
+-- References kept by triggers.
+--
+-- Foreign keys cannot be used for these columns, for one of three reasons:
+--  * the column holds 0 for "none" (a parent department, a supplier not yet
+--    chosen, the store of an issue line not yet chosen, ...), and there is no
+--    row 0 to point at;
+--  * the column is a key (numeric(15,0)) while the referenced id is a serial
+--    (integer): PostgreSQL cannot build a foreign key from numeric to integer;
+--  * the reference points into mnf_app, stk_stocks or stk_purchase from
+--    outside the schema: the database reset truncates those schemas one by
+--    one, and TRUNCATE refuses a table that another table's foreign key
+--    refers to.
+-- The triggers give the same guarantees: the referring column must name an
+-- existing row (or hold 0 / NULL where that means "none"), and a row that is
+-- still referred to cannot be deleted. The child side locks the parent row
+-- (FOR KEY SHARE) and the parent side checks after its delete, so a
+-- concurrent insert and delete cannot leave an orphan behind.
+--
+-- Ids are never changed by the program, so updates of parent keys are not
+-- watched.
+
+CREATE FUNCTION public.reference_check() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- TG_ARGV: referring column, referenced table, 'true' when 0 means "none"
+DECLARE
+    v_col    text := TG_ARGV[0];
+    v_parent text := TG_ARGV[1];
+    v_zero   boolean := TG_ARGV[2]::boolean;
+    v_key    text := to_jsonb(NEW) ->> v_col;
+    v_found  boolean;
+BEGIN
+    IF v_key IS NULL OR (v_zero AND v_key::numeric = 0) THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'UPDATE' AND (to_jsonb(OLD) ->> v_col) IS NOT DISTINCT FROM v_key THEN
+        RETURN NEW;
+    END IF;
+    EXECUTE format('SELECT true FROM %s WHERE id = %L FOR KEY SHARE', v_parent, v_key) INTO v_found;
+    IF v_found IS NULL THEN
+        RAISE EXCEPTION USING
+            ERRCODE = 'foreign_key_violation',
+            MESSAGE = format('Нет строки %s с id = %s (%s.%s.%s)',
+                             v_parent, v_key, TG_TABLE_SCHEMA, TG_TABLE_NAME, v_col);
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE FUNCTION public.reference_refuse_delete() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- TG_ARGV: referring table, referring column, what the refusal says
+DECLARE
+    v_used boolean;
+BEGIN
+    EXECUTE format('SELECT true FROM %s WHERE %I = %L LIMIT 1', TG_ARGV[0], TG_ARGV[1], OLD.id) INTO v_used;
+    IF v_used THEN
+        RAISE EXCEPTION USING
+            ERRCODE = 'foreign_key_violation',
+            MESSAGE = format('Удаление невозможно: %s', TG_ARGV[2]),
+            DETAIL  = format('На строку %s.%s с id = %s ссылается %s.%s.',
+                             TG_TABLE_SCHEMA, TG_TABLE_NAME, OLD.id, TG_ARGV[0], TG_ARGV[1]);
+    END IF;
+    RETURN NULL;
+END $$;
+
+-- One line per reference: referring table, column, referenced table, whether
+-- 0 means "none", and the refusal text for deleting a referenced row (NULL
+-- when the referring rows go with the referenced one instead, see
+-- 50_functions.sql).
+DO $$
+DECLARE
+    r record;
+BEGIN
+    FOR r IN
+        SELECT * FROM (VALUES
+        ('cmn_department.department', 'id_parent', 'cmn_department.department', true, 'у подразделения есть подчинённые подразделения'),
+        ('hrms_staffpos.staffpos', 'id_department', 'cmn_department.department', true, 'в подразделении есть должности'),
+        ('cmn_contractor.person', 'id_department', 'cmn_department.department', false, 'в подразделении есть сотрудники'),
+        ('cmn_contractor.person', 'id_staffpos', 'hrms_staffpos.staffpos', false, 'на должности есть сотрудники'),
+        ('cmn_inventory_items.nomenclature', 'id_department', 'cmn_department.department', true, 'к подразделению относятся виды номенклатуры'),
+        ('mnf_proc_tech.tp_operation', 'app_spec_id', 'mnf_app.app_spec', false, 'строка заявки запущена в производство'),
+        ('mnf_proc_tech.tp_operation', 'operation_id', 'mnf_operation.operation', false, 'операция техпроцесса запущена в производство'),
+        ('accounts_dep.smena', 'id_doc', 'mnf_app.app_doc', false, 'по заявке есть записи о выполненных работах'),
+        ('accounts_dep.smena', 'id_doc_item', 'mnf_app.app_spec', false, 'по строке заявки есть записи о выполненных работах'),
+        ('accounts_dep.person_temp', 'id_smena', 'accounts_dep.smena', false, 'у записи о работе есть члены бригады'),
+        ('mnf_app.app_doc', 'id_jur_person', 'cmn_contractor.jur_person', false, 'контрагент указан в заявках в производство'),
+        ('mnf_app.app_doc', 'id_person', 'cmn_contractor.person', false, 'сотрудник указан в заявках в производство'),
+        ('mnf_app.app_doc', 'id_app_doc', 'mnf_app.app_doc', true, 'по заявке созданы заявки на заготовки'),
+        ('mnf_app.app_doc', 'id_app_spec', 'mnf_app.app_spec', true, 'по строке заявки создана заявка на заготовки'),
+        ('mnf_app.app_spec', 'id_stock_in', 'stk_stocks.stock_in', false, 'по ордеру приняты строки заявок'),
+        ('mnf_app.app_spec_ship', 'id_app_doc', 'mnf_app.app_doc', false, NULL),
+        ('stk_stocks.stock', 'id_stock', 'cmn_department.department', false, 'на складе есть остатки'),
+        ('stk_stocks.stock_in', 'id_department', 'cmn_department.department', false, 'на склад есть приходные ордера'),
+        ('stk_stocks.spec_in', 'id_app_spec', 'mnf_app.app_spec', false, 'строка заявки принята на склад'),
+        ('stk_stocks.spec_in', 'id_purchase_spec', 'stk_purchase.purchase_spec', false, 'строка закупки взята в приходный ордер'),
+        ('stk_stocks.stock_out', 'id_person', 'cmn_contractor.person', false, 'сотрудник указан в заявках на отгрузку'),
+        ('stk_stocks.stock_out', 'id_jur_pers', 'cmn_contractor.jur_person', false, 'контрагент указан в заявках на отгрузку'),
+        ('stk_stocks.stock_out', 'id_department', 'cmn_department.department', false, 'подразделение указано в заявках на отгрузку'),
+        ('stk_stocks.spec_out', 'id_stock_out', 'stk_stocks.stock_out', true, 'в заявке на отгрузку есть строки'),
+        ('stk_stocks.spec_out', 'id_stock', 'cmn_department.department', true, 'со склада есть строки отпуска или отгрузки'),
+        ('stk_stocks.spec_out', 'id_app_spec', 'mnf_app.app_spec', true, 'по строке заявки есть строки отпуска'),
+        ('stk_stocks.spec_out', 'id_app_doc', 'mnf_app.app_doc', true, 'по заявке есть строки отпуска или отгрузки'),
+        ('stk_purchase.purchase_doc', 'id_person', 'cmn_contractor.person', false, 'сотрудник указан в заявках на закупку'),
+        ('stk_purchase.purchase_doc', 'id_jur_person', 'cmn_contractor.jur_person', true, 'контрагент указан в заявках на закупку')
+        ) AS t(child, col, parent, zero_is_none, refusal)
+    LOOP
+        EXECUTE format('CREATE TRIGGER %I BEFORE INSERT OR UPDATE OF %I ON %s FOR EACH ROW EXECUTE FUNCTION public.reference_check(%L, %L, %L)',
+                       'ref_' || r.col, r.col, r.child, r.col, r.parent, r.zero_is_none);
+        IF r.refusal IS NOT NULL THEN
+            EXECUTE format('CREATE TRIGGER %I AFTER DELETE ON %s FOR EACH ROW EXECUTE FUNCTION public.reference_refuse_delete(%L, %L, %L)',
+                           'used_by_' || replace(r.child, '.', '_') || '_' || r.col, r.parent, r.child, r.col, r.refusal);
+        END IF;
+    END LOOP;
+END $$;

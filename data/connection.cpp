@@ -67,6 +67,57 @@ struct Statement {
     ~Statement() { if (h) SQLFreeHandle(SQL_HANDLE_STMT, h); }
 };
 
+// Dates and timestamps are fetched as structures and written as text here: the driver's own
+// conversion to text parses and prints every value and costs more than the rest of the fetch.
+SQLSMALLINT targetType(ColumnKind kind) {
+    switch (kind) {
+    case ColumnKind::Date: return SQL_C_TYPE_DATE;
+    case ColumnKind::DateTime: return SQL_C_TYPE_TIMESTAMP;
+    default: return SQL_C_WCHAR;
+    }
+}
+
+char16_t* putDigits(char16_t* out, unsigned value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+// 2024-03-05
+size_t formatDate(const SQL_DATE_STRUCT& d, char16_t* out) {
+    char16_t* p = putDigits(out, unsigned(d.year), 4);
+    *p++ = u'-';
+    p = putDigits(p, d.month, 2);
+    *p++ = u'-';
+    p = putDigits(p, d.day, 2);
+    return size_t(p - out);
+}
+
+// 2024-03-05 13:14:15.123456, the fraction without trailing zeros, as the server writes it.
+size_t formatTimestamp(const SQL_TIMESTAMP_STRUCT& t, char16_t* out) {
+    const SQL_DATE_STRUCT d{t.year, t.month, t.day};
+    char16_t* p = out + formatDate(d, out);
+    *p++ = u' ';
+    p = putDigits(p, t.hour, 2);
+    *p++ = u':';
+    p = putDigits(p, t.minute, 2);
+    *p++ = u':';
+    p = putDigits(p, t.second, 2);
+    unsigned micro = unsigned(t.fraction / 1000);
+    if (micro) {
+        int digits = 6;
+        while (micro % 10 == 0) {
+            micro /= 10;
+            --digits;
+        }
+        *p++ = u'.';
+        p = putDigits(p, micro, digits);
+    }
+    return size_t(p - out);
+}
+
 // Reads one result set with bound column arrays; the rowset size is chosen so one block stays small.
 void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
     out = ResultTable{};
@@ -84,10 +135,13 @@ void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
         SQLULEN chars = size;
         switch (out.columns[c].kind) {
         case ColumnKind::Integer: case ColumnKind::Decimal: chars = 64; break;
-        case ColumnKind::Date: case ColumnKind::DateTime: case ColumnKind::Boolean: chars = 40; break;
+        case ColumnKind::Boolean: chars = 8; break;
+        case ColumnKind::Date: case ColumnKind::DateTime: chars = 0; break;
         default: if (chars == 0 || chars > 8190) chars = 8190; break;
         }
-        widths[c] = SQLLEN((chars + 1) * sizeof(SQLWCHAR));
+        widths[c] = out.columns[c].kind == ColumnKind::Date       ? SQLLEN(sizeof(SQL_DATE_STRUCT))
+                    : out.columns[c].kind == ColumnKind::DateTime ? SQLLEN(sizeof(SQL_TIMESTAMP_STRUCT))
+                                                                  : SQLLEN((chars + 1) * sizeof(SQLWCHAR));
         rowBytes += size_t(widths[c]) + sizeof(SQLLEN);
     }
     SQLULEN rowsetSize = qBound<SQLULEN>(1, (4u << 20) / qMax<size_t>(rowBytes, 1), 1000);
@@ -103,33 +157,53 @@ void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
     check(SQLSetStmtAttr(h, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)rowsetSize, 0), SQL_HANDLE_STMT, h);
     check(SQLSetStmtAttr(h, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0), SQL_HANDLE_STMT, h);
     for (SQLSMALLINT c = 0; c < columnCount; ++c)
-        check(SQLBindCol(h, SQLUSMALLINT(c + 1), SQL_C_WCHAR, buffers[c].data(), widths[c], indicators[c].data()),
+        check(SQLBindCol(h, SQLUSMALLINT(c + 1), targetType(out.columns[c].kind), buffers[c].data(), widths[c],
+                         indicators[c].data()),
               SQL_HANDLE_STMT, h);
 
-    out.cells.resize(columnCount);
-    out.nulls.resize(columnCount);
+    out.data.resize(columnCount);
+    // The driver holds the whole result already and knows its size: reserve once instead of growing.
+    SQLLEN total = 0;
+    if (SQL_SUCCEEDED(SQLRowCount(h, &total)) && total > 0) {
+        for (ColumnText& column : out.data) {
+            column.ends.reserve(size_t(total));
+            column.nulls.reserve(size_t(total));
+        }
+    }
+    bool charsReserved = total <= 0;
     for (;;) {
         SQLRETURN rc = SQLFetch(h);
         if (rc == SQL_NO_DATA) break;
         if (!SQL_SUCCEEDED(rc)) fail(SQL_HANDLE_STMT, h);
         for (SQLSMALLINT c = 0; c < columnCount; ++c) {
-            auto& cells = out.cells[c];
-            auto& nulls = out.nulls[c];
+            ColumnText& column = out.data[c];
             const char* base = buffers[c].data();
+            const SQLLEN maxChars = widths[c] / SQLLEN(sizeof(SQLWCHAR)) - 1;
+            const ColumnKind kind = out.columns[c].kind;
             for (SQLULEN r = 0; r < fetched; ++r) {
-                SQLLEN ind = indicators[c][r];
+                const SQLLEN ind = indicators[c][r];
                 if (ind == SQL_NULL_DATA) {
-                    cells.emplace_back();
-                    nulls.push_back(1);
+                    column.append(nullptr, 0, true);
                     continue;
                 }
-                SQLLEN maxChars = widths[c] / SQLLEN(sizeof(SQLWCHAR)) - 1;
-                SQLLEN chars = (ind == SQL_NO_TOTAL) ? maxChars : qMin<SQLLEN>(ind / SQLLEN(sizeof(SQLWCHAR)), maxChars);
-                cells.emplace_back(reinterpret_cast<const QChar*>(base + size_t(widths[c]) * r), qsizetype(chars));
-                nulls.push_back(0);
+                if (kind == ColumnKind::Date || kind == ColumnKind::DateTime) {
+                    char16_t text[32];
+                    const size_t length = kind == ColumnKind::Date
+                        ? formatDate(*reinterpret_cast<const SQL_DATE_STRUCT*>(base + size_t(widths[c]) * r), text)
+                        : formatTimestamp(*reinterpret_cast<const SQL_TIMESTAMP_STRUCT*>(base + size_t(widths[c]) * r), text);
+                    column.append(text, length, false);
+                    continue;
+                }
+                const SQLLEN chars = (ind == SQL_NO_TOTAL) ? maxChars : qMin<SQLLEN>(ind / SQLLEN(sizeof(SQLWCHAR)), maxChars);
+                column.append(reinterpret_cast<const char16_t*>(base + size_t(widths[c]) * r), size_t(chars), false);
             }
         }
         out.rows += int(fetched);
+        if (!charsReserved && fetched > 0) {  // estimate the text from the first block
+            for (ColumnText& column : out.data)
+                column.chars.reserve(size_t(double(column.chars.size()) / double(fetched) * double(total) * 1.1) + 16);
+            charsReserved = true;
+        }
     }
     SQLFreeStmt(h, SQL_UNBIND);
 }
@@ -157,7 +231,10 @@ void Connection::open(const QString& odbc) {
     check(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc), SQL_HANDLE_ENV, env_);
     SQLWCHAR out[1024];
     SQLSMALLINT outLength = 0;
-    SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, const_cast<SQLWCHAR*>(wide(odbc)), SQL_NTS, out, 1024,
+    // A command is one transaction that fails as a whole, so the driver's savepoint before every
+    // statement (its default rollback level) would only cost a server round of work per statement.
+    const QString withOptions = odbc + QStringLiteral(";Protocol=7.4-1");
+    SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, const_cast<SQLWCHAR*>(wide(withOptions)), SQL_NTS, out, 1024,
                                      &outLength, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
         QString state;

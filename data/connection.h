@@ -2,6 +2,7 @@
 // One ODBC connection over the wide entry points of the driver manager (always UTF-8 to the server).
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,12 +17,30 @@ struct ColumnInfo {
     bool numeric() const { return kind == ColumnKind::Integer || kind == ColumnKind::Decimal; }
 };
 
+// The text of one column of a fetched result, all rows in one buffer (no allocation per cell).
+struct ColumnText {
+    std::vector<char16_t> chars;
+    std::vector<quint32> ends;  // end of row r in chars; row r starts at ends[r-1] (0 for the first)
+    std::vector<char> nulls;
+    QStringView view(int row) const {
+        const quint32 begin = row == 0 ? 0 : ends[size_t(row) - 1];
+        return QStringView(chars.data() + begin, qsizetype(ends[size_t(row)] - begin));
+    }
+    void append(const char16_t* text, size_t length, bool isNull) {
+        chars.insert(chars.end(), text, text + length);
+        ends.push_back(quint32(chars.size()));
+        nulls.push_back(isNull ? 1 : 0);
+    }
+};
+
 // A fetched result: column-major text with null flags.
 struct ResultTable {
     std::vector<ColumnInfo> columns;
-    std::vector<std::vector<QString>> cells;  // [column][row]
-    std::vector<std::vector<char>> nulls;     // [column][row]
+    std::vector<ColumnText> data;  // [column]
     int rows = 0;
+    QStringView view(int column, int row) const { return data[size_t(column)].view(row); }
+    QString text(int column, int row) const { return view(column, row).toString(); }
+    bool isNull(int column, int row) const { return data[size_t(column)].nulls[size_t(row)]; }
 };
 
 class Connection {

@@ -129,12 +129,13 @@ void DataSet::rebuildView() {
     if (!sort_.trimmed().isEmpty()) {
         const std::vector<SortKey> keys = parseSort(sort_, *this);
         for (const SortKey& k : keys) {  // fill the caches once, outside the comparisons
+            if (data_.rows == 0) break;
             if (data_.columns[size_t(k.column)].numeric()) number(k.column, 0);
-            else if (data_.rows > 0) folded(k.column, 0);
+            else folded(k.column, 0);
         }
         std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
             for (const SortKey& k : keys) {
-                const bool na = data_.nulls[size_t(k.column)][size_t(a)], nb = data_.nulls[size_t(k.column)][size_t(b)];
+                const bool na = data_.isNull(k.column, a), nb = data_.isNull(k.column, b);
                 int cmp;
                 if (na || nb) {
                     cmp = int(nb) - int(na);  // nulls first
@@ -142,9 +143,9 @@ void DataSet::rebuildView() {
                     const auto& numbers = *numberCache_[size_t(k.column)];
                     cmp = numbers[size_t(a)] < numbers[size_t(b)] ? -1 : (numbers[size_t(a)] > numbers[size_t(b)] ? 1 : 0);
                 } else {
-                    const auto& f = *foldedCache_[size_t(k.column)];
-                    cmp = f[size_t(a)].compare(f[size_t(b)]);
-                    if (cmp == 0) cmp = data_.cells[size_t(k.column)][size_t(a)].compare(data_.cells[size_t(k.column)][size_t(b)]);
+                    const ColumnText& f = *foldedCache_[size_t(k.column)];
+                    cmp = f.view(a).compare(f.view(b));
+                    if (cmp == 0) cmp = data_.view(k.column, a).compare(data_.view(k.column, b));
                 }
                 if (cmp != 0) return k.descending ? cmp > 0 : cmp < 0;
             }
@@ -156,24 +157,28 @@ void DataSet::rebuildView() {
     emit reset();
 }
 
-const QString& DataSet::folded(int column, int row) const {
+QStringView DataSet::folded(int column, int row) const {
     auto& cache = foldedCache_[size_t(column)];
     if (!cache) {
-        cache = std::make_unique<std::vector<QString>>();
-        const auto& cells = data_.cells[size_t(column)];
-        cache->reserve(cells.size());
-        for (const QString& s : cells) cache->push_back(s.toLower());
+        // Lower case letter by letter (simple mapping), so every row keeps its length and offsets.
+        cache = std::make_unique<ColumnText>(data_.data[size_t(column)]);
+        for (char16_t& ch : cache->chars) {
+            if (ch < 128) {
+                if (ch >= u'A' && ch <= u'Z') ch = char16_t(ch + 32);
+            } else if (!QChar::isSurrogate(ch)) {
+                ch = QChar::toLower(ch);
+            }
+        }
     }
-    return (*cache)[size_t(row)];
+    return cache->view(row);
 }
 
 double DataSet::number(int column, int row) const {
     auto& cache = numberCache_[size_t(column)];
     if (!cache) {
         cache = std::make_unique<std::vector<double>>();
-        const auto& cells = data_.cells[size_t(column)];
-        cache->reserve(cells.size());
-        for (const QString& s : cells) cache->push_back(s.toDouble());
+        cache->reserve(size_t(data_.rows));
+        for (int r = 0; r < data_.rows; ++r) cache->push_back(data_.view(column, r).toDouble());
     }
     return (*cache)[size_t(row)];
 }
@@ -210,7 +215,7 @@ void DataSet::prior() {
 bool DataSet::locate(const QString& field, const QString& value) {
     const int c = fieldIndex(field);
     for (int r = 0; r < int(view_.size()); ++r) {
-        if (data_.cells[size_t(c)][size_t(view_[size_t(r)])] == value) {
+        if (data_.view(c, view_[size_t(r)]) == value) {
             setRecNo(r + 1);
             return true;
         }
@@ -256,13 +261,13 @@ int DataSet::currentRow(const QString& field, int* column) const {
 QString DataSet::text(const QString& field) const {
     int c;
     const int r = currentRow(field, &c);
-    return data_.cells[size_t(c)][size_t(r)];
+    return data_.text(c, r);
 }
 
 bool DataSet::isNull(const QString& field) const {
     int c;
     const int r = currentRow(field, &c);
-    return data_.nulls[size_t(c)][size_t(r)];
+    return data_.isNull(c, r);
 }
 
 qint64 DataSet::asInt(const QString& field) const {

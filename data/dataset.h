@@ -69,8 +69,9 @@ public:
     int columnCount() const { return int(data_.columns.size()); }
     const ColumnInfo& column(int c) const { return data_.columns[size_t(c)]; }
     int columnIndex(const QString& name) const override;
-    const QString& cell(int row, int column) const { return data_.cells[size_t(column)][size_t(view_[size_t(row)])]; }
-    bool cellIsNull(int row, int column) const { return data_.nulls[size_t(column)][size_t(view_[size_t(row)])]; }
+    QString cell(int row, int column) const { return data_.text(column, view_[size_t(row)]); }
+    QStringView cellView(int row, int column) const { return data_.view(column, view_[size_t(row)]); }  // valid while open
+    bool cellIsNull(int row, int column) const { return data_.isNull(column, view_[size_t(row)]); }
 
 signals:
     void reset();           // opened, closed, filtered or sorted
@@ -78,9 +79,9 @@ signals:
 
 private:
     ColumnKind columnKind(int column) const override { return data_.columns[size_t(column)].kind; }
-    bool isNull(int column, int row) const override { return data_.nulls[size_t(column)][size_t(row)]; }
-    const QString& text(int column, int row) const override { return data_.cells[size_t(column)][size_t(row)]; }
-    const QString& folded(int column, int row) const override;
+    bool isNull(int column, int row) const override { return data_.isNull(column, row); }
+    QStringView text(int column, int row) const override { return data_.view(column, row); }
+    QStringView folded(int column, int row) const override;
     double number(int column, int row) const override;
     int fieldIndex(const QString& field) const;  // throws for an unknown field
     int currentRow(const QString& field, int* column) const;
@@ -97,7 +98,7 @@ private:
     QString filter_;
     bool filtered_ = false;
     QString sort_;
-    mutable std::vector<std::unique_ptr<std::vector<QString>>> foldedCache_;
+    mutable std::vector<std::unique_ptr<ColumnText>> foldedCache_;
     mutable std::vector<std::unique_ptr<std::vector<double>>> numberCache_;
     QMap<QString, int> index_;
 };

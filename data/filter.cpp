@@ -34,7 +34,7 @@ struct Pattern {
         return p;
     }
 
-    bool matches(const QString& folded) const {
+    bool matches(QStringView folded) const {
         if (parts.size() == 1) return folded == parts[0];
         qsizetype pos = 0;
         const qsizetype last = qsizetype(parts.size()) - 1;
@@ -58,9 +58,9 @@ struct Pattern {
     }
 };
 
-QDate readDate(const QString& s) {
-    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) d = QDate::fromString(s, QStringLiteral("dd.MM.yyyy"));
+QDate readDate(QStringView s) {
+    QDate d = QDate::fromString(s.left(10).toString(), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) d = QDate::fromString(s.toString(), QStringLiteral("dd.MM.yyyy"));
     return d;
 }
 
@@ -235,11 +235,11 @@ bool evaluate(const FilterExpression::Node& n, const FilterColumns& cols, int ro
     if ((kind == ColumnKind::Date || kind == ColumnKind::DateTime) && n.date.isValid())
         return compareBy(n.op, readDate(cols.text(n.column, row)), n.date);
     if (kind == ColumnKind::Boolean) {
-        const QString& v = cols.text(n.column, row);
+        const QStringView v = cols.text(n.column, row);
         QString lit = n.foldedLiteral;
         if (lit == QLatin1String("true")) lit = QStringLiteral("1");
         if (lit == QLatin1String("false")) lit = QStringLiteral("0");
-        return compareBy(n.op, v, lit);
+        return compareBy(n.op, v.compare(lit), 0);
     }
     return compareBy(n.op, cols.folded(n.column, row).compare(n.foldedLiteral), 0);
 }

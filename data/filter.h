@@ -5,6 +5,7 @@
 // the column is numeric and the literal reads as a number, by date for date columns, otherwise by text
 // without regard to letter case (Cyrillic included).
 #include <QString>
+#include <QStringView>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,8 @@ public:
     virtual int columnIndex(const QString& name) const = 0;        // -1 when unknown
     virtual ColumnKind columnKind(int column) const = 0;
     virtual bool isNull(int column, int row) const = 0;
-    virtual const QString& text(int column, int row) const = 0;
-    virtual const QString& folded(int column, int row) const = 0;  // lower-case text, cached
+    virtual QStringView text(int column, int row) const = 0;
+    virtual QStringView folded(int column, int row) const = 0;  // lower-case text, cached
     virtual double number(int column, int row) const = 0;          // cached
 };
 

@@ -27,12 +27,12 @@ public:
         return k[c];
     }
     bool isNull(int c, int r) const override { return c == 0 && rows[size_t(r)].nullName; }
-    const QString& text(int c, int r) const override {
+    QStringView text(int c, int r) const override {
         const Row& row = rows[size_t(r)];
         return c == 0 ? row.name : c == 1 ? row.qty : c == 2 ? row.d : row.flag;
     }
-    const QString& folded(int c, int r) const override {
-        cache_ = text(c, r).toLower();
+    QStringView folded(int c, int r) const override {
+        cache_ = text(c, r).toString().toLower();
         return cache_;
     }
     double number(int c, int r) const override { return text(c, r).toDouble(); }

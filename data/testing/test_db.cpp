@@ -101,7 +101,7 @@ Connection& DbTest::checker() {
 QString DbTest::scalar(const QString& sql) {
     ResultTable t = checker().query(sql);
     if (t.rows == 0 || t.columns.empty()) return QString();
-    return t.cells[0][0];
+    return t.text(0, 0);
 }
 
 int DbTest::count(const QString& fromWhere) {

@@ -1,0 +1,129 @@
+// Benchmarks of the data layer, each figure measured side by side in the same run:
+//   dataset_open_vs_libpq  opening a DataSet over 100 000 x 10 rows / libpq fetching them as text
+//   filter_100k_ms         applying "marka like '%ab%'" to 100 000 fetched rows
+//   sort_100k_ms           sorting them by "s_nom, marka DESC"
+//   statements_vs_libpq    1000 single-row updates through cmd_all in one transaction / the same via libpq
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "datamodule.h"
+
+namespace {
+
+double ms(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QString env(const char* name) { return qEnvironmentVariable(name); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QString db = env("QOR_BENCH_DB");
+    const QByteArray conninfo = QStringLiteral("host=%1 port=%2 user=%3 password=%4 dbname=%5")
+                                    .arg(env("PGHOST"), env("PGPORT"), env("PGUSER"), env("PGPASSWORD"), db)
+                                    .toUtf8();
+    PGconn* pg = PQconnectdb(conninfo.constData());
+    if (PQstatus(pg) != CONNECTION_OK) {
+        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+        return 1;
+    }
+    auto pgexec = [&](const char* sql) {
+        PGresult* r = PQexec(pg, sql);
+        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
+            std::exit(1);
+        }
+        PQclear(r);
+    };
+    pgexec("drop table if exists bench_items; create table bench_items as select g as id, "
+           "'Изделие ' || (g % 977) || ' ab' || (g % 13) as marka, 'Вид ' || (g % 37) as s_nom, "
+           "(g % 1000)::numeric(15,4) / 7 as price, (g % 50)::numeric as qty, date '2024-01-01' + (g % 365) as d_date, "
+           "(g % 2 = 0) as ral, repeat('x', 20) as s_description, g % 9 as id_type, now() as d_datetime "
+           "from generate_series(1, 100000) g; alter table bench_items add primary key (id); analyze bench_items");
+
+    TDataModule6 dm;
+    dm.connect(QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=%1;SERVER=%2;PORT=%3;UID=%4;PWD=%5;SSLmode=disable;"
+                              "BoolsAsChar=1;TextAsLongVarchar=1;UseServerSidePrepare=1;UseDeclareFetch=0;"
+                              "MaxLongVarcharSize=8190;Debug=0;CommLog=0")
+                   .arg(db, env("PGHOST"), env("PGPORT"), env("PGUSER"), odbcValue(env("PGPASSWORD"))));
+
+    const char* query = "select id, marka, s_nom, price, qty, d_date, ral, s_description, id_type, d_datetime from bench_items";
+    DataSet ds(dm.ADO_DB, QStringLiteral("bench"), QString::fromLatin1(query));
+    std::vector<double> odbcTimes, pqTimes;
+    size_t touched = 0;
+    for (int round = 0; round < 5; ++round) {
+        ds.close();
+        odbcTimes.push_back(ms([&] { ds.open(); }));
+        pqTimes.push_back(ms([&] {
+            PGresult* r = PQexec(pg, query);
+            const int rows = PQntuples(r), cols = PQnfields(r);
+            for (int i = 0; i < rows; ++i)
+                for (int c = 0; c < cols; ++c) touched += size_t(PQgetlength(r, i, c)) + (PQgetvalue(r, i, c)[0] != 0);
+            PQclear(r);
+        }));
+    }
+    if (ds.recordCount() != 100000) {
+        std::fprintf(stderr, "expected 100000 rows, got %d\n", ds.recordCount());
+        return 1;
+    }
+    std::printf("dataset_open_vs_libpq: %.2f\n", median(odbcTimes) / median(pqTimes));
+    std::fprintf(stderr, "  (DataSet %.1f ms, libpq %.1f ms)\n", median(odbcTimes), median(pqTimes));
+
+    std::vector<double> filterTimes, sortTimes;
+    for (int round = 0; round < 5; ++round) {
+        ds.close();
+        ds.setFiltered(false);
+        ds.setSort(QString());
+        ds.open();  // fresh rows: the filter pays for its own case folding
+        filterTimes.push_back(ms([&] {
+            ds.setFilter(QStringLiteral("marka like '%ab%'"));
+            ds.setFiltered(true);
+        }));
+        ds.setFiltered(false);
+        ds.close();
+        ds.open();
+        sortTimes.push_back(ms([&] { ds.setSort(QStringLiteral("s_nom, marka DESC")); }));
+    }
+    std::printf("filter_100k_ms: %.1f\n", median(filterTimes));
+    std::printf("sort_100k_ms: %.1f\n", median(sortTimes));
+
+    std::vector<double> cmdTimes, pqUpdateTimes;
+    for (int round = 0; round < 5; ++round) {
+        cmdTimes.push_back(ms([&] {
+            dm.beginCommand();
+            for (int i = 1; i <= 1000; ++i)
+                dm.cmd_all.execute(QStringLiteral("update bench_items set qty=qty+1 where id=") + QString::number(i));
+            dm.endCommand(true);
+        }));
+        pqUpdateTimes.push_back(ms([&] {
+            pgexec("begin");
+            char sql[128];
+            for (int i = 1; i <= 1000; ++i) {
+                std::snprintf(sql, sizeof sql, "update bench_items set qty=qty+1 where id=%d", i);
+                pgexec(sql);
+            }
+            pgexec("commit");
+        }));
+    }
+    std::printf("statements_vs_libpq: %.2f\n", median(cmdTimes) / median(pqUpdateTimes));
+    std::fprintf(stderr, "  (cmd_all %.1f ms, libpq %.1f ms; %zu bytes read)\n", median(cmdTimes), median(pqUpdateTimes), touched);
+    PQfinish(pg);
+    return 0;
+}

@@ -18,6 +18,9 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = p_name) THEN
         IF p_login THEN
             EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', p_name, p_password);
+            -- databases cloned with CREATE DATABASE ... TEMPLATE lose the
+            -- database's own datestyle; the login's setting still holds there
+            EXECUTE format('ALTER ROLE %I SET datestyle = %L', p_name, 'ISO, DMY');
         ELSE
             EXECUTE format('CREATE ROLE %I NOLOGIN', p_name);
         END IF;

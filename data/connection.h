@@ -54,6 +54,7 @@ public:
     void open(const QString& odbc);
     void close();
     bool isOpen() const;
+    void* nativeHandle() const { return dbc_; }  // the ODBC connection handle, for measurements
 
     // Runs a statement (or several separated by ';'), discarding any result.
     void execute(const QString& sql);

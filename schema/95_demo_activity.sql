@@ -2,7 +2,8 @@
 -- database is built, so that every list of the client shows something:
 --  * previous month: request № 1 (shelves and uprights for СтройМаркет) with
 --    its blanks sub-request № 2 is made, received and shipped; request № 3
---    is started: its panels are made (not yet received), its brackets are
+--    is started: its panels are made (not yet received), its galvanised
+--    uprights are made and received (ready to ship), its brackets are
 --    welded; a raw-material receipt and extra-pay records;
 --  * current month up to today: the brackets are being deburred;
 --  * today: request № 4 has just been entered (lines in state 0);
@@ -201,9 +202,10 @@ BEGIN
     INSERT INTO mnf_app.app_spec(id, id_app_doc, id_ii, cnt, done, id_ral, id_gds, price, cost_price, master_id,
                                  state, accept, accept_stock, job_price, gds_price) VALUES
         (4, 3, 17, 500, 0,  10, 13, 115, 71.8,   0, 2, true, 0, 0, 500 * 46.5 + 15 * 560),
-        (5, 3, 18, 40,  40, 6,  14, 420, 271.65, 0, 3, true, 0, 0, 40 * 217.05 + 3.2 * 520);
+        (5, 3, 18, 40,  40, 6,  14, 420, 271.65, 0, 3, true, 0, 0, 40 * 217.05 + 3.2 * 520),
+        (6, 3, 19, 30,  30, 0,  12, 330, 213.3,  0, 3, true, 2, 30 * 4.8, 30 * 208.5);
     INSERT INTO mnf_app.app_spec_ship(id, id_app_doc, id_ii, id_ral, cnt, shipped) VALUES
-        (3, 3, 17, 10, 500, 0), (4, 3, 18, 6, 40, 0);
+        (3, 3, 17, 10, 500, 0), (4, 3, 18, 6, 40, 0), (5, 3, 19, 0, 30, 0);
 
     -- panels: issued on day 11, made on days 12-15
     INSERT INTO stk_stocks.spec_out(id, id_stock_out, id_stock, id_gds, id_app_spec, id_app_doc, id_ral, cnt_gds, price, d_datetime, accept) VALUES
@@ -218,28 +220,40 @@ BEGIN
     PERFORM pg_temp.work(5, 26, '{20}',    40, pg_temp.days(16, 16), 1, 8, 40, 'no');
     PERFORM pg_temp.work(5, 27, '{16}',    40, pg_temp.days(17, 17), 1, 8, 40, 'no');
 
+    -- galvanised uprights: issued on day 11, made on days 13-15, received with the shelves
+    INSERT INTO stk_stocks.spec_out(id, id_stock_out, id_stock, id_gds, id_app_spec, id_app_doc, id_ral, cnt_gds, price, d_datetime, accept)
+    VALUES (8, 0, 7, 12, 6, 3, 0, 30, 208.5, pg_temp.wd(11) + time '10:30', true);
+    PERFORM pg_temp.move(7, 12, 0, 0, 30, pg_temp.wd(11) + time '10:30', 'sys');
+    INSERT INTO mnf_proc_tech.tp_operation(app_spec_id, tp_id, operation_id, done, cnt, orderby)
+    SELECT 6, 9, o.id, 30, 30, o.orderby FROM mnf_operation.operation o WHERE o.id_proc_tech = 9 ORDER BY o.orderby;
+    PERFORM pg_temp.work(6, 28, '{12}', 30, pg_temp.days(13, 13), 1, 8, 30, 'ok');
+    PERFORM pg_temp.work(6, 29, '{21}', 30, pg_temp.days(14, 14), 1, 8, 30, 'ok');
+    PERFORM pg_temp.work(6, 30, '{17}', 30, pg_temp.days(15, 15), 1, 8, 30, 'ok');
+
     ---------------------------------------------------------------- day 15-16: finished goods received and shipped
     INSERT INTO stk_stocks.stock_in(id, date_in, d_datetime, id_accomp_doc, id_jur_pers, id_department)
     VALUES (3, pg_temp.wd(15), pg_temp.wd(15), '0', 5, 8);
     INSERT INTO stk_stocks.spec_in(id, id_stock_in, id_gds, id_msm, cnt_gds, price, d_datetime, accept, id_app_spec) VALUES
         (3, 3, 15, 4, 300, 300 * 16 + 300 * 323.6 + 36 * 520,    pg_temp.wd(15), true, 1),
-        (4, 3, 16, 4, 600, 600 * 11 + 600 * 208.5 + 54 * 540, pg_temp.wd(15), true, 2);
-    UPDATE mnf_app.app_spec SET id_stock_in = 3 WHERE id IN (1, 2);
+        (4, 3, 16, 4, 600, 600 * 11 + 600 * 208.5 + 54 * 540, pg_temp.wd(15), true, 2),
+        (5, 3, 19, 4, 30,  30 * 4.8 + 30 * 208.5,              pg_temp.wd(15), true, 6);
+    UPDATE mnf_app.app_spec SET id_stock_in = 3 WHERE id IN (1, 2, 6);
     PERFORM pg_temp.move(8, 15, 6, 300, 0, pg_temp.wd(15) + time '08:40', 'sys');
     PERFORM pg_temp.move(8, 16, 7, 600, 0, pg_temp.wd(15) + time '08:45', 'sys');
+    PERFORM pg_temp.move(8, 19, 0, 30, 0, pg_temp.wd(15) + time '08:50', 'sys');
 
     INSERT INTO stk_stocks.stock_out(id, id_person, id_jur_pers, id_accomp_doc, date_out, d_datetime, state)
     VALUES (1, 23, 1, '118', pg_temp.wd(16), pg_temp.wd(15) + time '15:30', 1);
     INSERT INTO stk_stocks.spec_out(id, id_stock_out, id_stock, id_gds, id_app_spec, id_app_doc, id_ral, cnt_gds, price, d_datetime, accept, so_state) VALUES
-        (8, 1, 8, 15, 0, 1, 6, 300, 590, pg_temp.wd(15) + time '15:40', true, 1),
-        (9, 1, 8, 16, 0, 1, 7, 600, 395, pg_temp.wd(15) + time '15:40', true, 1);
+        (9,  1, 8, 15, 0, 1, 6, 300, 590, pg_temp.wd(15) + time '15:40', true, 1),
+        (10, 1, 8, 16, 0, 1, 7, 600, 395, pg_temp.wd(15) + time '15:40', true, 1);
     PERFORM pg_temp.move(8, 15, 6, -300, 0, pg_temp.wd(16) + time '09:10', 'sys');
     PERFORM pg_temp.move(8, 16, 7, -600, 0, pg_temp.wd(16) + time '09:20', 'sys');
 
     ---------------------------------------------------------------- brackets: issued on day 15, welded, being deburred
     INSERT INTO stk_stocks.spec_out(id, id_stock_out, id_stock, id_gds, id_app_spec, id_app_doc, id_ral, cnt_gds, price, d_datetime, accept) VALUES
-        (10, 0, 7, 13, 4, 3, 0, 500, 46.5, pg_temp.wd(15) + time '13:00', true),
-        (11, 0, 6, 10, 4, 3, 0, 15,  560,  pg_temp.wd(15) + time '13:00', true);
+        (11, 0, 7, 13, 4, 3, 0, 500, 46.5, pg_temp.wd(15) + time '13:00', true),
+        (12, 0, 6, 10, 4, 3, 0, 15,  560,  pg_temp.wd(15) + time '13:00', true);
     PERFORM pg_temp.move(7, 13, 0, 0, 500, pg_temp.wd(15) + time '13:00', 'sys');
     PERFORM pg_temp.move(6, 10, 0, 0, 15, pg_temp.wd(15) + time '13:00', 'sys');
     INSERT INTO mnf_proc_tech.tp_operation(app_spec_id, tp_id, operation_id, done, cnt, orderby)
@@ -247,7 +261,11 @@ BEGIN
     PERFORM pg_temp.work(4, 20, '{11}',    20, pg_temp.days(19, 19), 4, 3, 20,  'no');   -- overtime
     PERFORM pg_temp.work(4, 20, '{11,12}', 60, pg_temp.days(16, 20), 1, 8, 480, 'no');
     UPDATE mnf_proc_tech.tp_operation SET done = 500 WHERE app_spec_id = 4 AND operation_id = 20;
-    v_done := pg_temp.work(4, 21, '{11,12}', 40, ARRAY(SELECT pg_temp.this_month_days()), 1, 8, 320, 'no');
+    -- 320 deburred this month: 40 today, the rest spread over the working days before
+    v_done := pg_temp.work(4, 21, '{11,12}',
+                           ceil(280.0 / greatest(1, 2 * (SELECT count(*) FROM pg_temp.this_month_days() d WHERE d < current_date))),
+                           ARRAY(SELECT d FROM pg_temp.this_month_days() d WHERE d < current_date), 1, 8, 280, 'no')
+            + pg_temp.work(4, 21, '{11,12}', 20, ARRAY[current_date], 1, 8, 40, 'no');
     UPDATE mnf_proc_tech.tp_operation SET done = v_done WHERE app_spec_id = 4 AND operation_id = 21;
     UPDATE mnf_app.app_spec SET done = v_done WHERE id = 4;
 
@@ -255,10 +273,11 @@ BEGIN
     INSERT INTO mnf_app.app_doc(id, d_date, id_jur_person, id_person, d_mnf, d_out, id_app_doc, id_app_spec, state)
     VALUES (4, least(localtimestamp, current_date + time '08:45'), 3, 23, current_date + 14, current_date + 21, 0, 0, 0);
     INSERT INTO mnf_app.app_spec(id, id_app_doc, id_ii, cnt, id_ral, id_gds, price, cost_price, master_id) VALUES
-        (6, 4, 15, 25, 8, 11, 610, 402,   0),
-        (7, 4, 19, 50, 0, 12, 330, 213.3, 0);
+        (7, 4, 15, 25,  8, 11, 610, 402,   0),
+        (8, 4, 19, 50,  0, 12, 330, 213.3, 0),
+        (9, 4, 13, 200, 0, 2,  60,  46.5,  0);
     INSERT INTO mnf_app.app_spec_ship(id, id_app_doc, id_ii, id_ral, cnt) VALUES
-        (5, 4, 15, 8, 25), (6, 4, 19, 0, 50);
+        (6, 4, 15, 8, 25), (7, 4, 19, 0, 50), (8, 4, 13, 0, 200);
 
     ---------------------------------------------------------------- purchasing
     INSERT INTO stk_purchase.purchase_doc(id, d_date, id_jur_person, id_person, d_in, is_ai, state) VALUES

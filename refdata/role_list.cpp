@@ -1,0 +1,7 @@
+#include "role_list.h"
+
+#include "datamodule.h"
+
+TForm32::TForm32(Forms& f) : ListForm(f, QStringLiteral("Роли")) {}
+
+DataSet& TForm32::list() const { return dm().role; }

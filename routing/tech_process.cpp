@@ -1,0 +1,218 @@
+#include "routing/tech_process.h"
+
+#include "catalogue/item_list.h"
+#include "catalogue/item_picker.h"
+#include "catalogue/number_text.h"
+#include "data/datamodule.h"
+#include "data/sql_text.h"
+#include "routing/operation_card.h"
+
+const QString TForm33::productQuery = QStringLiteral(
+    "select ii.*, (CASE ii.ral WHEN true THEN 'Да' END) as s_ral, it.s_caption as s_type, n.s_caption as s_nom, "
+    "s_identification,(select count(pt.id) from  mnf_proc_tech.proc_tech pt where pt.id_inventory_items = ii.id) as "
+    "tp_cnt, pt2.id_gds, ii2.marka as s_caption_gds  from cmn_inventory_items.inventory_items ii left join "
+    "cmn_inventory_items.ii_type it on ii.id_type = it.id left join cmn_inventory_items.nomenclature n on ii.id_nom = "
+    "n.id left join  cmn_msm.msm m on m.id = ii.id_msm left join mnf_proc_tech.proc_tech pt2 on "
+    "ii.id=pt2.id_inventory_items left join cmn_inventory_items.inventory_items ii2 on ii2.id=pt2.id_gds where "
+    "ii.id_type <> 0");
+
+const QString TForm33::materialQuery = QStringLiteral(
+    "select ii.*, (CASE ii.ral WHEN true THEN 'Да' END) as s_ral, it.s_caption as s_type, n.s_caption as s_nom, "
+    "s_identification, (select count(pt.id) from  mnf_proc_tech.proc_tech pt where pt.id_inventory_items = ii.id) as "
+    "tp_cnt, pt2.id_gds, ii2.marka as s_caption_gds  from cmn_inventory_items.inventory_items ii left join "
+    "cmn_inventory_items.ii_type it on ii.id_type = it.id left join cmn_inventory_items.nomenclature n on ii.id_nom = "
+    "n.id left join  cmn_msm.msm m on m.id = ii.id_msm left join mnf_proc_tech.proc_tech pt2 on "
+    "ii.id=pt2.id_inventory_items left join cmn_inventory_items.inventory_items ii2 on ii2.id=pt2.id_gds where "
+    "ii.id_type <> 1 and ii.id_type <> 3");
+
+const QString TForm33::materialCondition = QStringLiteral("where ii.id_type <> 1 and ii.id_type <> 3");
+const QString TForm33::anyMaterialCondition = QStringLiteral("where ii.id_type <> -1");
+
+TForm33::TForm33(Forms& f)
+    : Form(f, QStringLiteral("Список операций (33)")),
+      full_price(f.dm.ADO_DB, QStringLiteral("full_price"),
+                 QStringLiteral("select sum(o.price) as full_price from mnf_operation.operation o where o.id_proc_tech = :id_pt")) {}
+
+DataSet& TForm33::operations() const { return dm().operation; }
+
+QString TForm33::total() const {
+    if (!full_price.active() || full_price.isEmpty()) return QString();
+    return displayNumber(full_price.text(QStringLiteral("full_price")));
+}
+
+bool TForm33::itemChooserEnabled() const { return !forms.get<TForm3>().visible; }
+
+void TForm33::chooseInCatalogue(int mode, const QString& query) {
+    TForm3& catalogue = forms.get<TForm3>();
+    DataSet& items = dm().inventory_items;
+    // Whatever happens inside, the catalogue gets its own commands and query back.
+    struct Restore {
+        TForm3& catalogue;
+        DataSet& items;
+        QString sql;
+        bool add, del;
+        ~Restore() {
+            catalogue.addVisible = add;
+            catalogue.deleteVisible = del;
+            catalogue.editCaption = QStringLiteral("Изменить");
+            items.setSql(sql);  // closes the list
+        }
+    } restore{catalogue, items, items.sql(), catalogue.addVisible, catalogue.deleteVisible};
+    catalogue.addVisible = catalogue.deleteVisible = false;
+    catalogue.editCaption = QStringLiteral("Выбрать");
+    items.setSql(query);
+    catalogue.Tag = mode;
+    ui().showModal(catalogue);
+}
+
+void TForm33::onChooseItem() {
+    if (!itemChooserEnabled()) return;
+    forms.get<TForm3>().setHandBack(33, [this](const ChosenItem& item) {
+        itemBox = item.marka;
+        nameBox = item.marka;
+        itemId = item.id;
+        return true;
+    });
+    chooseInCatalogue(33, productQuery);
+}
+
+void TForm33::onChooseMaterial() {
+    auto takeMaterial = [this](const ChosenItem& item) {
+        materialBox = item.marka;
+        materialId = item.id;
+        return true;
+    };
+    if (forms.get<TForm3>().visible) {
+        // The catalogue is open beneath (the tech processes were opened from it): the second list chooses.
+        TForm303& picker = forms.get<TForm303>();
+        picker.setCondition(Tag == 11 ? anyMaterialCondition : materialCondition);
+        picker.handBack = takeMaterial;
+        picker.Tag = 3;
+        ui().showModal(picker);
+        return;
+    }
+    forms.get<TForm3>().setHandBack(3, takeMaterial);
+    chooseInCatalogue(3, materialQuery);
+}
+
+void TForm33::onSave() { save(false); }
+
+void TForm33::onSaveAndExit() {
+    if (!operationsEnabled()) return;
+    save(true);
+}
+
+void TForm33::save(bool exitAfter) {
+    DataSet& list = dm().proc_tech;
+    const RecordPosition position(list);
+    struct Finish {
+        TForm33& form;
+        DataSet& list;
+        const RecordPosition& position;
+        bool exitAfter;
+        bool ok = false;
+        ~Finish() {
+            if (!ok) return;  // a failed statement leaves the window as it was
+            position.restore(list);
+            if (exitAfter) form.close();
+        }
+    } finish{*this, list, position, exitAfter};
+
+    auto done = [&] { finish.ok = true; };
+    if (itemBox.isEmpty() && nameBox.isEmpty() && materialBox.isEmpty()) return done();
+    const bool changed = itemBox != rememberedItem || nameBox != rememberedName || materialBox != rememberedMaterial ||
+                         tpId == 0;
+    if (!changed) return done();
+    if (itemBox.trimmed().isEmpty() || nameBox.trimmed().isEmpty() || materialBox.trimmed().isEmpty()) {
+        ui().error(QStringLiteral("Все поля должны быть заполнены."));
+        return done();
+    }
+    if (!ui().ask(QStringLiteral("Сохранить изменения?"), QStringLiteral("Сохраннение"), Icon::Question)) return done();
+
+    const QString name = sql::text(nameBox.trimmed());
+    if (Tag == 1 || Tag == 11 || tpId == 0) {
+        // The key comes back from the insert itself: another workstation inserting at the same
+        // moment cannot hand us its tech process.
+        DataSet& r = dm().control(QStringLiteral("insert into mnf_proc_tech.proc_tech(s_caption, id_inventory_items, id_gds)VALUES(") +
+                                  name + QStringLiteral(" ,") + QString::number(itemId) + QStringLiteral(" ,") +
+                                  QString::number(materialId) + QStringLiteral(") returning id"));
+        tpId = r.asInt(QStringLiteral("id"));
+        r.close();
+        headerCaption = QStringLiteral("Техпроцесс № ") + QString::number(tpId);
+        operations().setParam(QStringLiteral("id_proc_tech"), tpId);
+        full_price.setParam(QStringLiteral("id_pt"), tpId);
+        list.close();
+        list.open();
+        Tag = 0;
+    } else {
+        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_proc_tech.proc_tech SET s_caption=") + name +
+                             QStringLiteral(", id_inventory_items=") + QString::number(itemId) +
+                             QStringLiteral(", id_gds=") + QString::number(materialId) + QStringLiteral(" where id=") +
+                             QString::number(tpId));
+        list.close();
+        list.open();
+    }
+    // Only a header that reached the database counts as saved.
+    rememberedItem = itemBox;
+    rememberedName = nameBox;
+    rememberedMaterial = materialBox;
+    done();
+}
+
+void TForm33::refreshTotal() {
+    full_price.close();
+    full_price.open();
+}
+
+void TForm33::onAdd() {
+    if (!operationsEnabled()) return;
+    TForm10& card = forms.get<TForm10>();
+    card.Tag = 1;
+    if (itemId == 0 || materialId == 0) {
+        ui().error(QStringLiteral("Необходимо выбрать издение и материал."));
+        return;
+    }
+    card.max_num.close();
+    card.max_num.setParam(QStringLiteral("id_pt"), tpId);
+    card.max_num.open();
+    card.position = card.max_num.text(QStringLiteral("orderby"));
+    card.typeBox.clear();
+    card.price.clear();
+    card.openResultKinds();
+    card.resultKind = -1;
+    ui().showModal(card);
+    card.max_num.close();
+    card.operation_state.close();
+    refreshTotal();
+}
+
+void TForm33::onEdit() {
+    DataSet& ops = operations();
+    if (!operationsEnabled() || !ops.active() || ops.isEmpty()) return;
+    const RecordPosition position(ops);
+    TForm10& card = forms.get<TForm10>();
+    card.Tag = 0;
+    card.typeId = ops.asInt(QStringLiteral("id_type"));
+    card.position = ops.text(QStringLiteral("orderby"));
+    card.typeBox = ops.text(QStringLiteral("s_type")).trimmed();
+    card.price = displayNumber(ops.text(QStringLiteral("price")));
+    card.openResultKinds();
+    card.resultKind = ops.asInt(QStringLiteral("id_state"));
+    ui().showModal(card);
+    card.operation_state.close();
+    position.restore(ops);
+    refreshTotal();
+}
+
+void TForm33::onDelete() {
+    DataSet& ops = operations();
+    if (!operationsEnabled() || !ops.active() || ops.isEmpty()) return;
+    const RecordPosition position(ops);
+    if (ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) {
+        dm().cmd_all.execute(QStringLiteral("delete from mnf_operation.operation where id=") + ops.text(QStringLiteral("id")));
+        ops.close();
+        ops.open();
+    }
+    position.restore(ops);
+    refreshTotal();
+}

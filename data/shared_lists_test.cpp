@@ -36,7 +36,9 @@ TEST_F(SharedListsTest, EveryListOpensOnTheDemoPlant) {
             ADD_FAILURE() << e.text.toStdString() << "\n" << ds->boundSql().toStdString();
             continue;
         }
-        if (mustHaveRows.contains(ds->name())) EXPECT_GT(ds->recordCount(), 0);
+        if (mustHaveRows.contains(ds->name())) {
+            EXPECT_GT(ds->recordCount(), 0);
+        }
         EXPECT_TRUE(ds->hasField(QStringLiteral("id")) || ds->name().startsWith(QLatin1String("H_Tabel")) ||
                     ds->name() == QLatin1String("ver"));
         ds->close();

@@ -1,0 +1,102 @@
+// The shared view pieces with real widgets on the offscreen platform.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "boxes.h"
+#include "form_view.h"
+#include "grid.h"
+#include "test_db.h"
+
+namespace {
+
+// Types text key by key, any letters included (QTest's own helper knows only ASCII keys).
+void type(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        const int key = c.unicode() < 128 ? QChar(c).toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+TEST(Boxes, NumberBoxTakesDigitsCommaPointAndBackspaceOnly) {
+    struct Case {
+        const char* typed;
+        bool pointToComma;
+        const char* shown;
+    };
+    const Case cases[] = {{"12,5", false, "12,5"}, {"1a2b.3", false, "12.3"}, {"-7 e", false, "7"},
+                          {"3.25", true, "3,25"},  {"ж9", true, "9"}};
+    for (const Case& c : cases) {
+        NumberBox box(nullptr, c.pointToComma);
+        type(&box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.text().toStdString(), c.shown) << c.typed;
+    }
+    NumberBox box;
+    type(&box, QStringLiteral("123"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    DigitsBox digits;
+    type(&digits, QStringLiteral("4,5.6x7"));
+    EXPECT_EQ(digits.text(), QStringLiteral("4567"));
+}
+
+class ViewPiecesTest : public BaseDbTest {
+protected:
+    ViewPiecesTest() {
+        exec(QStringLiteral("create table fx(id int, marka text); insert into fx values (1,'Болт'),(2,'Винт'),(3,'Гайка')"));
+        ds.open();
+    }
+    DataSet ds{dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx order by id")};
+};
+
+TEST_F(ViewPiecesTest, SearchBoxArrowsMoveTheListAndGridFollowsIt) {
+    GridColumn marka;
+    marka.title = QStringLiteral("Марка");
+    marka.field = QStringLiteral("marka");
+    DataGrid grid(ds, {marka});
+    SearchBox search(ds);
+    QTest::keyClick(&search, Qt::Key_Down);
+    QTest::keyClick(&search, Qt::Key_Down);
+    EXPECT_EQ(ds.recNo(), 3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    QTest::keyClick(&search, Qt::Key_Up);
+    EXPECT_EQ(ds.text(QStringLiteral("marka")), QStringLiteral("Винт"));
+    EXPECT_TRUE(search.text().isEmpty()) << "arrows must not type into the box";
+    // Picking a row in the grid makes it current in the list.
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(2, 0)).toString(), QStringLiteral("Гайка"));
+    ds.setFilter(QStringLiteral("marka like 'В%'"));
+    ds.setFiltered(true);
+    EXPECT_EQ(grid.model()->rowCount(), 1);
+}
+
+class FailingForm : public Form {
+    QOR_FORM(TFailing)
+public:
+    explicit FailingForm(Forms& f) : Form(f, QStringLiteral("Окно")) {}
+    QString statement;
+    void onSave() {
+        dm().cmd_all.execute(statement);
+        close();
+    }
+};
+
+TEST_F(ViewPiecesTest, CommandShowsTheServersTextAndKeepsTheWindowOpen) {
+    auto& form = forms.get<FailingForm>();
+    FormView view(form);
+    view.show();
+    form.statement = QStringLiteral("insert into no_such_table values (1)");
+    ui.expectMessageContaining(QStringLiteral("no_such_table"), QStringLiteral("Ошибка"), Icon::Error);
+    view.command([&] { form.onSave(); });
+    EXPECT_TRUE(view.isVisible());
+    form.statement = QStringLiteral("insert into fx values (4, 'Шайба')");
+    view.command([&] { form.onSave(); });
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("Окно"));
+    EXPECT_EQ(count(QStringLiteral("fx")), 4);
+}
+
+}  // namespace

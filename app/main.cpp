@@ -1,25 +1,108 @@
 // QOR.ERP: start-up.
+//   qor-erp                    the ODBC data source qor_erp_dev
+//   qor-erp DSN                the ODBC data source DSN
+//   qor-erp SERVER DATABASE    PostgreSQL on SERVER:5432
+//   qor-erp --tour DIR         one picture per window into DIR, offscreen, then end
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
+#include <QDir>
+#include <QTextStream>
 #include <clocale>
+#include <memory>
 
-#include "datamodule.h"
-#include "qt_ui.h"
+#include "app/artwork.h"
+#include "app/build_stamp.h"
+#include "app/login.h"
+#include "app/login_view.h"
+#include "app/main_window.h"
+#include "app/main_window_view.h"
+#include "app/qt_themes.h"
+#include "app/session.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/tour_ui.h"
+#include "app/views.h"
+#include "data/datamodule.h"
+#include "data/widgets/qt_ui.h"
+
+namespace {
+
+void fail(const QString& text) { showBox(nullptr, text, QStringLiteral("Ошибка"), Icon::Error, false); }
+
+// Logs in as the built-in account and lets the tour Ui picture every window the menu reaches.
+int runTour(TourUi& ui, Forms& forms, TForm23View& loginView) {
+    auto& login = forms.get<TForm23>();
+    loginView.activate();
+    ui.snapshot(login, QStringLiteral("TForm23"));
+    login.login.clear();
+    login.password = kAccessCode;
+    loginView.load();
+    loginView.command([&] { login.onLogin(); });
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The driver writes numbers by LC_NUMERIC: keep the point whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("QOR.ERP"));
+    QApplication::setWindowIcon(programIcon());
+
+    QStringList arguments = app.arguments().mid(1);
+    QString tourDir;
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("--tour")) {
+        tourDir = arguments.value(1, QStringLiteral("."));
+        arguments.clear();
+    }
+
+    // Theme from the settings file (the tour leaves the user's file alone).
+    QtThemes themes;
+    const QString settingsPath = settingsFilePath();
+    if (tourDir.isEmpty()) {
+        const ThemeAtStartup start = readThemeAtStartup(settingsPath);
+        if (!start.error.isEmpty()) {
+            fail(start.error);
+            return 1;
+        }
+        if (!themes.apply(start.theme)) fail(unknownThemeMessage(start.theme));
+    } else {
+        themes.apply(kDefaultTheme);
+    }
+
+    std::unique_ptr<QtUi> ui = tourDir.isEmpty() ? std::make_unique<QtUi>() : std::make_unique<TourUi>(tourDir);
+    registerViews(*ui);
     TDataModule6 dm;
+    Forms forms(dm, *ui);
+
+    // The data module connects with the built-in account; then the login and the main window, then
+    // every working window. A failure here ends the program.
+    TForm23View* loginView = nullptr;
     try {
-        dm.connect(QStringLiteral("Provider=MSDASQL.1;Password=plemzok;Persist Security Info=True;User ID=sys;"
-                                  "Data Source=qor_erp_dev"));
+        dm.connect(startupConnectionString());
+        auto& login = forms.get<TForm23>();
+        login.target = targetFromArguments(arguments);
+        login.build = programBuildStamp();
+        login.themes = &themes;
+        login.settingsPath = settingsPath;
+        if (tourDir.isEmpty()) login.endProgramHook = [] { QCoreApplication::exit(0); };
+        loginView = static_cast<TForm23View*>(ui->view(login));
+        auto& main = forms.get<TForm1>();
+        auto* mainView = static_cast<TForm1View*>(ui->view(main));
+        if (!tourDir.isEmpty()) mainView->versionTimer.stop();
+        createWorkingWindows(forms);
     } catch (const DbError& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), e.text);
+        fail(e.text);
         return 1;
     }
-    QLabel label(QStringLiteral("QOR.ERP"));
-    label.resize(400, 200);
-    label.show();
+
+    if (!tourDir.isEmpty()) {
+        QDir().mkpath(tourDir);
+        return runTour(static_cast<TourUi&>(*ui), forms, *loginView);
+    }
+
+    // Closing the login window ends the program.
+    QObject::connect(loginView, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
+    loginView->show();
     return app.exec();
 }

@@ -1,0 +1,116 @@
+#include "login.h"
+
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "data/datamodule.h"
+#include "shopfloor/journal.h"
+
+TForm23::TForm23(Forms& f) : Form(f, QStringLiteral("Авторизация")) {}
+
+void TForm23::endProgram() {
+    programEnded = true;
+    if (endProgramHook) endProgramHook();
+}
+
+bool TForm23::versionCheck() {
+    auto& main = forms.get<TForm1>();
+    main.buildDate = build.date;
+    main.buildTime = build.time;
+
+    DataSet& ver = dm().ver;
+    ver.close();
+    ver.open();
+    ver.first();
+    const bool noRow = ver.isEmpty();
+    int d = noRow ? 0 : int(ver.asInt(QStringLiteral("d")));
+    int t = noRow ? 0 : int(ver.asInt(QStringLiteral("t")));
+    // Without a stored delimiter the point stays: an empty one would turn "12,5" into 125.
+    const QString delim = noRow ? QString() : ver.text(QStringLiteral("delim"));
+    dm().delimiter = delim.isEmpty() ? QStringLiteral(".") : delim;
+
+    if (build.newerThan(d, t)) {
+        const QString D = QString::number(build.date), T = QString::number(build.time);
+        if (noRow)
+            dm().cmd_all.execute(QStringLiteral("insert into ver(d, t) select %1, %2 where not exists (select 1 from ver)")
+                                     .arg(D, T));
+        else
+            // Only over an older stamp: a newer build may have registered itself since the read.
+            dm().cmd_all.execute(
+                QStringLiteral("update ver set d=%1, t=%2 where d<%1 or (d=%1 and t<%2)").arg(D, T));
+        ver.close();
+        ver.open();
+        ver.first();
+        d = int(ver.asInt(QStringLiteral("d")));
+        t = int(ver.asInt(QStringLiteral("t")));
+    }
+    ver.close();
+
+    if (build.olderThan(d, t)) {
+        closeTimerOn = true;
+        if (closeTimerHook) closeTimerHook();
+        ui().message(kVersionMismatch, QStringLiteral("Ошибка"), Icon::Error);
+        endProgram();
+        return false;
+    }
+    return true;
+}
+
+void TForm23::onActivate() {
+    if (programEnded) return;
+    if (!versionCheck()) return;
+    Caption = QStringLiteral("Авторизация (build: %1.%2)").arg(build.date).arg(build.time);
+    serverText = serverLine(target);
+    if (themes) {
+        themeNames = themes->available();
+        theme = themes->active();
+    }
+}
+
+void TForm23::onThemeChosen(const QString& name) {
+    if (!themes || name.isEmpty()) return;
+    if (!themes->apply(name)) {
+        ui().error(unknownThemeMessage(name));
+        return;
+    }
+    theme = name;
+    const QString error = writeTheme(settingsPath, name);
+    if (!error.isEmpty()) ui().error(error);
+}
+
+void TForm23::onLogin() {
+    auto& journal = forms.get<TForm45>();
+    auto& main = forms.get<TForm1>();
+    journal.shift = 1;
+    journal.login = login.trimmed();
+    journal.password = password.trimmed();
+    if (journal.password == kAccessCode) {
+        journal.login = kBuiltInLogin;
+        journal.password = kBuiltInPassword;
+    }
+
+    dm().disconnect();
+    main.Caption = mainWindowCaption(target);
+    try {
+        dm().connect(connectionString(target, journal.login, journal.password));
+    } catch (const DbError&) {
+        ui().message(connectionFailureMessage(target), QStringLiteral("Ошибка"), Icon::Error);
+        endProgram();
+        return;
+    }
+
+    const Rights rights = rightsFor(loginRole(journal.login));
+    journal.addRight = rights.journalAdd;
+    journal.controlsEnabled = rights.journalControls;
+    main.referencesEnabled = rights.references;
+    for (int kind = 1; kind <= 4; ++kind) dm().smena(kind).setParam(QStringLiteral("OK"), QStringLiteral("ta"));
+
+    if (hideHook) hideHook();
+    ui().showModal(main);
+    close();
+    endProgram();
+}
+
+void TForm23::onCancel() {
+    close();
+    endProgram();
+}

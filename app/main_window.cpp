@@ -1,0 +1,94 @@
+#include "main_window.h"
+
+#include "app/login.h"
+#include "data/datamodule.h"
+#include "shopfloor/journal.h"
+
+TForm1::TForm1(Forms& f) : Form(f, QStringLiteral("QOR.ERP")) {}
+
+const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
+    // Wiring a window: write its command below and set `built` in its row.
+    static const std::vector<MenuCommand> commands = {
+        {"Справочники", "Подразделения", &TForm1::onDepartments, false},
+        {"Справочники", "Персонал", &TForm1::onPersonnel, false},
+        {"Справочники", "Должности", &TForm1::onPositions, false},
+        {"Справочники", "Роли", &TForm1::onRoles, false},
+        {"Справочники", "Контрагенты", &TForm1::onContractors, false},
+        {"Справочники", "", nullptr, false},
+        {"Справочники", "Вид номенклатуры", &TForm1::onNomenclatureKinds, false},
+        {"Справочники", "ТМЦ", &TForm1::onItems, false},
+        {"Справочники", "Операции", &TForm1::onOperationTypes, false},
+        {"Справочники", "Техпроцессы", &TForm1::onTechProcesses, false},
+        {"Справочники", "", nullptr, false},
+        {"Справочники", "Администрарование", &TForm1::onAdministration, false},
+        {"Снабжение", "Потребность", &TForm1::onDemand, false},
+        {"Снабжение", "Закупка", &TForm1::onPurchasing, false},
+        {"Склады", "Склад сырья и заготовок", &TForm1::onRawStore, false},
+        {"Склады", "Склад ГП и заготовок", &TForm1::onFinishedStore, false},
+        {"Склады", "Движение", &TForm1::onMovements, false},
+        {"Производство", "Номенклатура", &TForm1::onCurrentProduction, false},
+        {"Производство", "Заявки", nullptr, false},  // never enabled
+        {"Производство", "Табель", &TForm1::onJournal, true},
+        {"Маркетинг", "Заявки в производство", &TForm1::onRequests, false},
+        {"Маркетинг", "Заявки на отгрузку", &TForm1::onShipmentRequests, false},
+        {"Маркетинг", "Отгрузки", &TForm1::onShipments, false},
+        {"База", "Очистить базу", &TForm1::onResetDatabase, true},
+        {"", "Выход", &TForm1::onExit, true},  // on the menu bar itself
+    };
+    return commands;
+}
+
+bool TForm1::menuEnabled(const QString& menu) const {
+    return menu != QLatin1String("Справочники") || referencesEnabled;
+}
+
+bool TForm1::enabled(const MenuCommand& c) const { return c.run && c.built && menuEnabled(c.menu); }
+
+const TForm1::MenuCommand* TForm1::find(const QString& menu, const QString& item) {
+    for (const MenuCommand& c : menuCommands())
+        if (c.menu == menu && c.item == item) return &c;
+    return nullptr;
+}
+
+// Windows still to come; their rows stay disabled until they are written here.
+void TForm1::onDepartments() {}
+void TForm1::onPersonnel() {}
+void TForm1::onPositions() {}
+void TForm1::onRoles() {}
+void TForm1::onContractors() {}
+void TForm1::onNomenclatureKinds() {}
+void TForm1::onItems() {}
+void TForm1::onOperationTypes() {}
+void TForm1::onTechProcesses() {}
+void TForm1::onAdministration() {}
+void TForm1::onDemand() {}
+void TForm1::onPurchasing() {}
+void TForm1::onRawStore() {}
+void TForm1::onFinishedStore() {}
+void TForm1::onMovements() {}
+void TForm1::onCurrentProduction() {}
+void TForm1::onRequests() {}
+void TForm1::onShipmentRequests() {}
+void TForm1::onShipments() {}
+
+// The journal prepares itself when it opens.
+void TForm1::onJournal() { ui().showModal(forms.get<TForm45>()); }
+
+QString resetDatabaseScript() {
+    return QStringLiteral(
+        "SELECT truncate_tables('mnf_app');\n"
+        "truncate table mnf_proc_tech.tp_operation;truncate table accounts_dep.smena;truncate table "
+        "accounts_dep.h_tabel;truncate table accounts_dep.person_temp;SELECT truncate_tables('stk_stocks');SELECT "
+        "truncate_tables('stk_purchase');update cmn_inventory_items.inventory_items set cost_price =0;");
+}
+
+void TForm1::onResetDatabase() {
+    if (!ui().ask(QStringLiteral("Очистить базу?"), QStringLiteral("Ошибка"), Icon::Error)) return;
+    dm().control(resetDatabaseScript());
+    dm().Control.close();
+    forms.get<TForm23>().endProgram();
+}
+
+void TForm1::onExit() { close(); }
+
+void TForm1::onVersionTimer() { forms.get<TForm23>().versionCheck(); }

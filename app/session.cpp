@@ -1,0 +1,81 @@
+#include "session.h"
+
+#include "data/connection.h"
+
+QString startupConnectionString() {
+    return QStringLiteral("Provider=MSDASQL.1;Password=") + kBuiltInPassword +
+           QStringLiteral(";Persist Security Info=True;User ID=sys;Data Source=") + kDefaultDataSource;
+}
+
+ConnectionTarget targetFromArguments(const QStringList& arguments) {
+    ConnectionTarget t;
+    if (arguments.isEmpty()) {
+        t.dataSource = kDefaultDataSource;
+    } else if (arguments.size() == 1) {
+        t.dataSource = arguments[0];
+    } else {
+        t.server = arguments[0];
+        t.database = arguments[1];
+    }
+    return t;
+}
+
+QString connectionString(const ConnectionTarget& target, const QString& login, const QString& password) {
+    if (!target.serverForm())
+        return QStringLiteral("Provider=MSDASQL.1;Password=") + password +
+               QStringLiteral(";Persist Security Info=True;User ID=") + login + QStringLiteral(";Data Source=") +
+               target.dataSource;
+    // Typed values are braced when they hold ';', '{', '}' or '=', so a password cannot add options.
+    return QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=") + odbcValue(target.database) +
+           QStringLiteral(";SERVER=") + odbcValue(target.server) + QStringLiteral(";PORT=5432;UID=") +
+           odbcValue(login) + QStringLiteral(";PWD=") + odbcValue(password) + QStringLiteral(";SSLmode=allow;") +
+           QStringLiteral("ReadOnly=0;Protocol=7.4;FakeOidIndex=0;ShowOidColumn=0;RowVersioning=0;"
+                          "ShowSystemTables=0;Fetch=100;UnknownSizes=0;MaxVarcharSize=255;MaxLongVarcharSize=8190;") +
+           QStringLiteral("Debug=0;CommLog=0;UseDeclareFetch=0;TextAsLongVarchar=1;UnknownsAsLongVarchar=0;"
+                          "BoolsAsChar=1;Parse=0;ExtraSysTablePrefixes=;LFConversion=1;UpdatableCursors=1;") +
+           QStringLiteral("TrueIsMinus1=0;BI=0;ByteaAsLongVarBinary=1;UseServerSidePrepare=1;LowerCaseIdentifier=0;"
+                          "D6=-101;OptionalErrors=0;XaOpt=1");
+}
+
+QString mainWindowCaption(const ConnectionTarget& target) {
+    if (target.serverForm())
+        return QStringLiteral("QOR.ERP (сервер: %1, БД: %2)").arg(target.server, target.database);
+    return QStringLiteral("QOR.ERP (Data Source: %1)").arg(target.dataSource);
+}
+
+QString serverLine(const ConnectionTarget& target) {
+    if (!target.serverForm()) return QString();
+    return QStringLiteral("Сервер: %1, БД: %2").arg(target.server, target.database);
+}
+
+QString connectionFailureMessage(const ConnectionTarget& target) {
+    if (target.serverForm())
+        return QStringLiteral("Подключение к БД отсутсвует (сервер: %1, БД: %2)").arg(target.server, target.database);
+    return QStringLiteral("Подключение к БД отсутсвует (Data Source: %1)").arg(target.dataSource);
+}
+
+LoginRole loginRole(const QString& login) {
+    if (login == QLatin1String("kontroler1") || login == QLatin1String("kontroler2") ||
+        login == QLatin1String("kontroler3"))
+        return LoginRole::Acceptor;
+    if (login == QLatin1String("econom")) return LoginRole::Economist;
+    return LoginRole::Other;
+}
+
+Rights rightsFor(LoginRole role) {
+    Rights r;
+    switch (role) {
+    case LoginRole::Acceptor:
+        r.journalAdd = false;
+        r.references = false;
+        break;
+    case LoginRole::Economist:
+        r.journalAdd = false;
+        r.journalControls = false;
+        r.references = false;
+        break;
+    case LoginRole::Other:
+        break;
+    }
+    return r;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Where the program connects and what a login may do: the command line, both forms of the
+// connection string, the built-in account and the login roles.
+#include <QString>
+#include <QStringList>
+
+// The built-in account serves the version check before anybody has logged in; the access code typed
+// as the password switches a login to it.
+inline const QString kBuiltInLogin = QStringLiteral("sys");
+inline const QString kBuiltInPassword = QStringLiteral("plemzok");
+inline const QString kAccessCode = QStringLiteral("5382");
+inline const QString kDefaultDataSource = QStringLiteral("qor_erp_dev");
+
+// The connection the data module opens at start-up.
+QString startupConnectionString();
+
+struct ConnectionTarget {
+    QString dataSource;  // data-source form
+    QString server, database;
+    // The driver form is used only when both are given.
+    bool serverForm() const { return !server.isEmpty() && !database.isEmpty(); }
+};
+
+// From the program's arguments (without the program name): none, a data source, or a server and a
+// database (further arguments are ignored).
+ConnectionTarget targetFromArguments(const QStringList& arguments);
+
+// The connection string of a login: the data-source form ("Provider=MSDASQL.1;...") or the driver form
+// with the fixed options and port 5432.
+QString connectionString(const ConnectionTarget& target, const QString& login, const QString& password);
+
+// "QOR.ERP (сервер: ..., БД: ...)" or "QOR.ERP (Data Source: ...)".
+QString mainWindowCaption(const ConnectionTarget& target);
+// The login window's server line: "Сервер: ..., БД: ..." or empty.
+QString serverLine(const ConnectionTarget& target);
+// Shown when the login cannot connect.
+QString connectionFailureMessage(const ConnectionTarget& target);
+
+enum class LoginRole { Acceptor, Economist, Other };
+
+// Fixed lists, compared exactly (case matters).
+LoginRole loginRole(const QString& login);
+
+struct Rights {
+    bool journalAdd = true;       // the journal's "Добавить"
+    bool journalControls = true;  // shift choices, "Выходной", "Обновить", date picker and grid
+    bool references = true;       // the main menu "Справочники"
+    bool operator==(const Rights&) const = default;
+};
+Rights rightsFor(LoginRole role);

@@ -1,0 +1,6 @@
+#pragma once
+class Forms;
+
+// Creates the working windows once each, in the documented order (the data module, the login window
+// and the main window come first, made by start-up itself). A window joins the list when it is built.
+void createWorkingWindows(Forms& forms);

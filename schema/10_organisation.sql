@@ -31,6 +31,8 @@ CREATE TABLE cmn_department.department (
                   CONSTRAINT department_type_check CHECK (type IN (-1, 0, 1, 2)),
     s_type        varchar(254) DEFAULT '',
     CONSTRAINT department_not_own_parent CHECK (id_parent <> id)
+    -- Longer cycles (A under B under A) are not checked: the card offers
+    -- every department as parent and a cycle only shows as such in the list.
 );
 
 CREATE TABLE hrms_staffpos.staffpos (

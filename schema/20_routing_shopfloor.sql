@@ -56,8 +56,8 @@ CREATE TABLE mnf_proc_tech.tp_operation (
     tp_id        t_id NOT NULL
                  CONSTRAINT tp_operation_proc_tech_fk REFERENCES mnf_proc_tech.proc_tech (id),
     operation_id t_id NOT NULL,                    -- mnf_operation.operation, reference trigger
-    cnt          integer NOT NULL,
-    done         integer NOT NULL DEFAULT 0,
+    cnt          integer NOT NULL,                 -- whole pieces: a fractional quantity
+    done         integer NOT NULL DEFAULT 0,       -- is rounded on its way in
     orderby      integer
 );
 CREATE INDEX tp_operation_app_spec_idx ON mnf_proc_tech.tp_operation (app_spec_id);
@@ -103,7 +103,9 @@ CREATE TABLE accounts_dep.person_temp (
 
 -- Time sheets: one row per worker, shift kind, month and year (and work
 -- kind / day-night for the extra-pay kinds); d1..d31 hold the hours, NULL
--- for days not written.
+-- for days not written. The hours have no upper bound: a day's cell is the
+-- total of that day's records as they were entered, and refusing it would
+-- stop the work entry after its record is already saved.
 CREATE TABLE accounts_dep.h_tabel (
     id      serial PRIMARY KEY,
     w_id    integer NOT NULL

@@ -16,7 +16,7 @@ CREATE TABLE mnf_app.app_doc (
     id_person     t_id NOT NULL,                   -- responsible employee, reference trigger
     d_mnf         date,
     d_out         date,
-    m_id          t_id DEFAULT 0,
+    m_id          t_id DEFAULT 0,                  -- read, never written: no reference
     id_app_doc    t_id NOT NULL DEFAULT 0,
     id_app_spec   t_id NOT NULL DEFAULT 0,
     state         integer NOT NULL DEFAULT 0 CONSTRAINT app_doc_state_check CHECK (state IN (0, 1))
@@ -71,7 +71,10 @@ CREATE TABLE mnf_app.app_spec_ship (
 -- copies ral_price, gds_price and job_price of the source row into its
 -- statement as text, so these columns must never be NULL.
 -- count and reserve may go negative and reserve may exceed count: the
--- client checks free balances itself where it must.
+-- client checks free balances itself where it must, and an issue may reserve
+-- in one store what is free only over all stores. Nor is id_stock limited to
+-- store departments (type 0-2): a department's kind may change while it holds
+-- stock, and the stock must stay visible somewhere.
 CREATE TABLE stk_stocks.stock (
     id        serial PRIMARY KEY,
     id_stock  t_id NOT NULL,                       -- store, reference trigger
@@ -174,8 +177,8 @@ CREATE TABLE stk_purchase.purchase_doc (
     id_jur_person t_id NOT NULL DEFAULT 0,         -- supplier, reference trigger, 0 none yet
     id_person     t_id NOT NULL,                   -- reference trigger
     d_in          date,
-    id_app_doc    t_id NOT NULL DEFAULT 0,
-    id_app_spec   t_id NOT NULL DEFAULT 0,
+    id_app_doc    t_id NOT NULL DEFAULT 0,         -- read, never written: no reference
+    id_app_spec   t_id NOT NULL DEFAULT 0,         -- likewise
     is_ai         integer NOT NULL DEFAULT 0 CONSTRAINT purchase_doc_is_ai_check CHECK (is_ai IN (0, 1)),
     state         integer NOT NULL DEFAULT 0 CONSTRAINT purchase_doc_state_check CHECK (state IN (0, 1, 2))
 );
@@ -192,8 +195,8 @@ CREATE TABLE stk_purchase.purchase_spec (
     id_gds          t_id NOT NULL
                     CONSTRAINT purchase_spec_item_fk REFERENCES cmn_inventory_items.inventory_items (id),
     id_item         t_id GENERATED ALWAYS AS (id_gds) STORED,
-    cnt             t_float NOT NULL,
-    cnt_need        t_money NOT NULL DEFAULT 0,
+    cnt             t_float NOT NULL,              -- not checked against cnt_need: the
+    cnt_need        t_money NOT NULL DEFAULT 0,    -- quantity card refuses less itself
     gds_price       t_money NOT NULL DEFAULT 0,
     id_app_spec     t_id,
     state           t_id NOT NULL DEFAULT 0 CONSTRAINT purchase_spec_state_check CHECK (state IN (0, 1, 2)),

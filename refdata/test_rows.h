@@ -1,7 +1,17 @@
 #pragma once
 // A small plant for the tests of this folder, over the template without demo data: two departments
 // and a warehouse, two positions, two roles, two workers, two contractors and one purchase request.
+#include <ostream>
+
 #include "test_db.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
+    *os << " }";
+}
 
 class RefDataTest : public BaseDbTest {
 protected:

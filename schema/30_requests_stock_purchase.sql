@@ -93,8 +93,9 @@ CREATE TABLE stk_stocks.stock (
 CREATE INDEX stock_item_idx ON stk_stocks.stock (id_ii);
 
 -- Receipt orders. id_jur_pers holds a supplier (jur_person) for raw
--- materials but a producing department for finished goods, so it cannot be
--- a checked reference to either table.
+-- materials but a producing department for finished goods, so no single
+-- reference fits; 40_references.sql checks it against the table that the
+-- receiving store's kind implies.
 CREATE TABLE stk_stocks.stock_in (
     id            serial PRIMARY KEY,
     date_in       date,

@@ -111,3 +111,52 @@ BEGIN
         END IF;
     END LOOP;
 END $$;
+
+-- The source of a receipt order (stk_stocks.stock_in.id_jur_pers) is a
+-- supplier when the receiving store is a raw-material store (kind 2) and a
+-- producing department otherwise (finished goods and blanks); the order
+-- lists join it so, and an order whose source is gone vanishes from them.
+CREATE FUNCTION stk_stocks.receipt_source_check() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_kind  numeric;
+    v_found boolean;
+BEGIN
+    SELECT type INTO v_kind FROM cmn_department.department WHERE id = NEW.id_department;
+    IF NOT FOUND THEN
+        RETURN NEW;                 -- the store's own reference trigger refuses it
+    END IF;
+    IF v_kind = 2 THEN
+        SELECT true INTO v_found FROM cmn_contractor.jur_person WHERE id = NEW.id_jur_pers FOR KEY SHARE;
+    ELSE
+        SELECT true INTO v_found FROM cmn_department.department WHERE id = NEW.id_jur_pers FOR KEY SHARE;
+    END IF;
+    IF v_found IS NULL THEN
+        RAISE EXCEPTION USING
+            ERRCODE = 'foreign_key_violation',
+            MESSAGE = format('Нет %s с id = %s (источник приходного ордера)',
+                             CASE WHEN v_kind = 2 THEN 'контрагента' ELSE 'подразделения' END, NEW.id_jur_pers);
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER receipt_source_check BEFORE INSERT OR UPDATE OF id_jur_pers, id_department ON stk_stocks.stock_in
+    FOR EACH ROW EXECUTE FUNCTION stk_stocks.receipt_source_check();
+
+CREATE FUNCTION stk_stocks.receipt_source_refuse_delete() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- TG_ARGV[0]: 'supplier' (on jur_person) or 'department' (on department)
+BEGIN
+    IF EXISTS (SELECT 1 FROM stk_stocks.stock_in si JOIN cmn_department.department d ON d.id = si.id_department
+                WHERE si.id_jur_pers = OLD.id AND (d.type = 2) = (TG_ARGV[0] = 'supplier')) THEN
+        RAISE EXCEPTION USING
+            ERRCODE = 'foreign_key_violation',
+            MESSAGE = CASE WHEN TG_ARGV[0] = 'supplier'
+                           THEN 'Удаление невозможно: контрагент указан в приходных ордерах'
+                           ELSE 'Удаление невозможно: подразделение указано в приходных ордерах готовой продукции' END;
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER used_by_stock_in_source AFTER DELETE ON cmn_contractor.jur_person
+    FOR EACH ROW EXECUTE FUNCTION stk_stocks.receipt_source_refuse_delete('supplier');
+CREATE TRIGGER used_by_stock_in_source AFTER DELETE ON cmn_department.department
+    FOR EACH ROW EXECUTE FUNCTION stk_stocks.receipt_source_refuse_delete('department');

@@ -61,6 +61,21 @@ BEGIN
     END LOOP;
 END $$;
 
+-- The source of a receipt order is a supplier for the raw-material store
+-- and a producing department for the others; neither can go while used.
+INSERT INTO cmn_contractor.jur_person(s_caption, s_full_caption, s_ogrn, s_inn)VALUES('Металлобаза','ООО «Металлобаза»' ,'1186658012345', '6658512345');
+insert into cmn_department.department(s_caption, s_description, id_parent, type, s_type)VALUES('Участок лазерной резки' ,'', 2, -1,'');
+SELECT max(id) AS jp FROM cmn_contractor.jur_person \gset
+SELECT max(id) AS dep FROM cmn_department.department \gset
+INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, id_department)VALUES('10.12.2026', '15', :jp, 6);
+INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, id_department)VALUES('10.12.2026', 0, :dep, 8);
+SELECT pg_temp.check(pg_temp.refused('delete from cmn_contractor.jur_person where id=' || :jp) = '23503', 'a supplier of receipt orders') \g /dev/null
+SELECT pg_temp.check(pg_temp.refused('delete from cmn_department.department where id=' || :dep) = '23503', 'the source of finished goods') \g /dev/null
+SELECT pg_temp.check(pg_temp.refused('INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, id_department)VALUES(''10.12.2026'', ''15'', ' || :dep || ', 6)') = '23503',
+                     'a department is no supplier') \g /dev/null
+SELECT pg_temp.check(pg_temp.refused('INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, id_department)VALUES(''10.12.2026'', 0, 999, 8)') = '23503',
+                     'an unknown producing department') \g /dev/null
+
 -- Allowed: 0 for "none" in the columns that use it, and deleting a kind
 -- whose items keep their kind number (the item lists join kinds outward).
 insert into cmn_department.department(s_caption, s_description, id_parent, type, s_type)VALUES('Участок монтажа' ,'', 0, -1,'');

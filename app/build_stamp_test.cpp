@@ -10,27 +10,25 @@ struct StampCase {
     int expectDate, expectTime;
 };
 
-class BuildStampParse : public ::testing::TestWithParam<StampCase> {};
-
-TEST_P(BuildStampParse, FromCompilerTexts) {
-    const StampCase& c = GetParam();
-    const BuildStamp s = parseBuildStamp(c.date, c.time);
-    EXPECT_EQ(s.date, c.expectDate) << c.date;
-    EXPECT_EQ(s.time, c.expectTime) << c.time;
+TEST(BuildStampParse, FromCompilerTexts) {
+    const StampCase cases[] = {
+        {"Mar 25 2024", "15:14:39", 20240325, 15 * 3600 + 14 * 60 + 39},
+        {"Mar  5 2024", "00:00:00", 20240305, 0},  // blank tens of the day
+        {"Jan  1 2000", "00:00:01", 20000101, 1},
+        {"Dec 31 1999", "23:59:59", 19991231, 86399},
+        {"Feb 29 2028", "09:05:07", 20280229, 9 * 3600 + 5 * 60 + 7},
+        {"Oct 10 2030", "10:10:10", 20301010, 36610},
+        // No date from the compiler: 1 January 1900.
+        {"??? ?? ????", "??:??:??", 19000101, 0},
+        {"", "12:00:00", 19000101, 43200},
+        {nullptr, nullptr, 19000101, 0},
+    };
+    for (const StampCase& c : cases) {
+        const BuildStamp s = parseBuildStamp(c.date, c.time);
+        EXPECT_EQ(s.date, c.expectDate) << (c.date ? c.date : "null");
+        EXPECT_EQ(s.time, c.expectTime) << (c.time ? c.time : "null");
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BuildStampParse,
-    ::testing::Values(StampCase{"Mar 25 2024", "15:14:39", 20240325, 15 * 3600 + 14 * 60 + 39},
-                      StampCase{"Mar  5 2024", "00:00:00", 20240305, 0},  // blank tens of the day
-                      StampCase{"Jan  1 2000", "00:00:01", 20000101, 1},
-                      StampCase{"Dec 31 1999", "23:59:59", 19991231, 86399},
-                      StampCase{"Feb 29 2028", "09:05:07", 20280229, 9 * 3600 + 5 * 60 + 7},
-                      StampCase{"Oct 10 2030", "10:10:10", 20301010, 36610},
-                      // No date from the compiler: 1 January 1900.
-                      StampCase{"??? ?? ????", "??:??:??", 19000101, 0},
-                      StampCase{"", "12:00:00", 19000101, 43200},
-                      StampCase{nullptr, nullptr, 19000101, 0}));
 
 TEST(BuildStampParse, EveryMonthByItsAbbreviation) {
     const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -126,3 +126,83 @@ TEST_F(VersionCheck, ChosenThemeIsAppliedAndSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// The login over the test cluster's data source qor_erp_dev (the demo plant with its logins).
+class Login : public DbTest {
+protected:
+    TForm23& login = forms.get<TForm23>();
+    TForm45& journal = forms.get<TForm45>();
+    TForm1& main = forms.get<TForm1>();
+    Login() {
+        login.target = targetFromArguments({});
+        journal.shift = 3;
+    }
+};
+
+struct RoleCase {
+    QString login, password;
+    QString sessionLogin;
+    bool references, journalAdd, journalControls;
+};
+
+TEST_F(Login, EachRoleGetsItsRightsAndTheMainWindow) {
+    const std::vector<RoleCase> cases = {
+        // The password box left at the access code: the built-in account, whatever the login says.
+        {"kontroler1", "5382", "sys", true, true, true},
+        {" master ", " master ", "master", true, true, true},
+        {"kontroler1", "kontroler1", "kontroler1", false, false, true},
+        {"  econom", "econom  ", "econom", false, false, false},
+    };
+    for (const RoleCase& c : cases) {
+        SCOPED_TRACE(c.login.toStdString());
+        login.login = c.login;
+        login.password = c.password;
+        login.programEnded = false;
+        journal.shift = 3;
+        bool shown = false;
+        ui.onShow<TForm1>([&](TForm1& m) {
+            shown = true;
+            EXPECT_EQ(m.Caption, QStringLiteral("QOR.ERP (Data Source: qor_erp_dev)"));
+            EXPECT_EQ(m.referencesEnabled, c.references);
+            EXPECT_EQ(m.menuEnabled(QStringLiteral("Справочники")), c.references);
+            EXPECT_EQ(journal.addRight, c.journalAdd);
+            EXPECT_EQ(journal.controlsEnabled, c.journalControls);
+            EXPECT_EQ(journal.shift, 1);
+            EXPECT_EQ(journal.login, c.sessionLogin);
+            // The connection is the login's own, and the journal's lists open (their "OK" is set).
+            EXPECT_EQ(dm.control(QStringLiteral("select current_user as u")).text(QStringLiteral("u")), c.sessionLogin);
+            dm.Smena1.setParam(QStringLiteral("data"), QDate::currentDate());
+            EXPECT_NO_THROW(dm.Smena1.open());
+            dm.Smena1.close();
+        });
+        EXPECT_TRUE(forms.run([&] { login.onLogin(); }));
+        ui.verify();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(login.programEnded);
+        if (c.sessionLogin == QLatin1String("sys")) EXPECT_EQ(journal.password, QStringLiteral("plemzok"));
+    }
+}
+
+TEST_F(Login, FailedConnectionNamesTheTargetAndEnds) {
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{}, "Подключение к БД отсутсвует (Data Source: qor_erp_dev)"},
+        {{"no_such_source"}, "Подключение к БД отсутсвует (Data Source: no_such_source)"},
+        {{"127.0.0.1", "no_such_db"}, "Подключение к БД отсутсвует (сервер: 127.0.0.1, БД: no_such_db)"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        login.target = targetFromArguments(arguments);
+        login.login = QStringLiteral("master");
+        login.password = QStringLiteral("wrong password");
+        login.programEnded = false;
+        ui.expectError(message);
+        EXPECT_TRUE(forms.run([&] { login.onLogin(); }));
+        ui.verify();
+        EXPECT_TRUE(login.programEnded);
+        EXPECT_EQ(main.Caption, mainWindowCaption(login.target));
+    }
+}
+
+}  // namespace

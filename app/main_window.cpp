@@ -2,6 +2,12 @@
 
 #include "app/login.h"
 #include "data/datamodule.h"
+#include "refdata/contractor_list.h"
+#include "refdata/department_list.h"
+#include "refdata/person_list.h"
+#include "refdata/position_list.h"
+#include "refdata/role_admin.h"
+#include "refdata/role_list.h"
 #include "shopfloor/journal.h"
 
 TForm1::TForm1(Forms& f) : Form(f, QStringLiteral("QOR.ERP")) {}
@@ -9,18 +15,18 @@ TForm1::TForm1(Forms& f) : Form(f, QStringLiteral("QOR.ERP")) {}
 const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
     // Wiring a window: write its command below and set `built` in its row.
     static const std::vector<MenuCommand> commands = {
-        {"Справочники", "Подразделения", &TForm1::onDepartments, false},
-        {"Справочники", "Персонал", &TForm1::onPersonnel, false},
-        {"Справочники", "Должности", &TForm1::onPositions, false},
-        {"Справочники", "Роли", &TForm1::onRoles, false},
-        {"Справочники", "Контрагенты", &TForm1::onContractors, false},
+        {"Справочники", "Подразделения", &TForm1::onDepartments, true},
+        {"Справочники", "Персонал", &TForm1::onPersonnel, true},
+        {"Справочники", "Должности", &TForm1::onPositions, true},
+        {"Справочники", "Роли", &TForm1::onRoles, true},
+        {"Справочники", "Контрагенты", &TForm1::onContractors, true},
         {"Справочники", "", nullptr, false},
         {"Справочники", "Вид номенклатуры", &TForm1::onNomenclatureKinds, false},
         {"Справочники", "ТМЦ", &TForm1::onItems, false},
         {"Справочники", "Операции", &TForm1::onOperationTypes, false},
         {"Справочники", "Техпроцессы", &TForm1::onTechProcesses, false},
         {"Справочники", "", nullptr, false},
-        {"Справочники", "Администрарование", &TForm1::onAdministration, false},
+        {"Справочники", "Администрарование", &TForm1::onAdministration, true},
         {"Снабжение", "Потребность", &TForm1::onDemand, false},
         {"Снабжение", "Закупка", &TForm1::onPurchasing, false},
         {"Склады", "Склад сырья и заготовок", &TForm1::onRawStore, false},
@@ -39,7 +45,7 @@ const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
 }
 
 bool TForm1::menuEnabled(const QString& menu) const {
-    return menu != QLatin1String("Справочники") || referencesEnabled;
+    return menu != QStringLiteral("Справочники") || referencesEnabled;
 }
 
 bool TForm1::enabled(const MenuCommand& c) const { return c.run && c.built && menuEnabled(c.menu); }
@@ -50,17 +56,20 @@ const TForm1::MenuCommand* TForm1::find(const QString& menu, const QString& item
     return nullptr;
 }
 
+// The reference lists open their shared list for the showing and close it after it.
+void TForm1::onDepartments() { forms.get<TForm30>().showFromMenu(); }
+void TForm1::onPersonnel() { forms.get<TForm5>().showFromMenu(); }
+void TForm1::onPositions() { forms.get<TForm26>().showFromMenu(); }
+void TForm1::onRoles() { forms.get<TForm32>().showFromMenu(); }
+// Its "Добавить" and "Удалить" shown, the check box "Заявки" hidden while shown from here.
+void TForm1::onContractors() { forms.get<TForm34>().showFromMenu(); }
+void TForm1::onAdministration() { forms.get<TForm35>().showFromMenu(); }
+
 // Windows still to come; their rows stay disabled until they are written here.
-void TForm1::onDepartments() {}
-void TForm1::onPersonnel() {}
-void TForm1::onPositions() {}
-void TForm1::onRoles() {}
-void TForm1::onContractors() {}
 void TForm1::onNomenclatureKinds() {}
 void TForm1::onItems() {}
 void TForm1::onOperationTypes() {}
 void TForm1::onTechProcesses() {}
-void TForm1::onAdministration() {}
 void TForm1::onDemand() {}
 void TForm1::onPurchasing() {}
 void TForm1::onRawStore() {}

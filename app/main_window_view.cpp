@@ -62,5 +62,8 @@ void TForm1View::load() {
     const auto& rows = TForm1::menuCommands();
     for (size_t i = 0; i < rows.size(); ++i)
         if (actions[i]) actions[i]->setEnabled(form_.enabled(rows[i]));
-    for (QMenu* m : menus_) m->menuAction()->setEnabled(form_.menuEnabled(m->title()));
+    for (QMenu* m : menus_) {
+        m->setEnabled(form_.menuEnabled(m->title()));
+        m->menuAction()->setEnabled(m->isEnabled());
+    }
 }

@@ -1,6 +1,27 @@
 #include "startup.h"
 
+#include "catalogue/item_card.h"
+#include "catalogue/item_list.h"
+#include "catalogue/item_picker.h"
+#include "catalogue/kind_card.h"
+#include "catalogue/kind_list.h"
 #include "data/forms.h"
+#include "refdata/contractor_card.h"
+#include "refdata/contractor_list.h"
+#include "refdata/department_card.h"
+#include "refdata/department_list.h"
+#include "refdata/person_card.h"
+#include "refdata/person_list.h"
+#include "refdata/position_card.h"
+#include "refdata/position_list.h"
+#include "refdata/role_admin.h"
+#include "refdata/role_card.h"
+#include "refdata/role_list.h"
+#include "routing/operation_card.h"
+#include "routing/operation_type_card.h"
+#include "routing/operation_type_list.h"
+#include "routing/tech_process.h"
+#include "routing/tech_process_list.h"
 #include "shopfloor/journal.h"
 
 void createWorkingWindows(Forms& forms) {
@@ -11,5 +32,26 @@ void createWorkingWindows(Forms& forms) {
     // TForm46, TForm47, TForm48, TForm50, TForm51, TForm303, TForm53, TForm54, TForm58, TForm59,
     // TForm60, TForm61, TForm62, TForm63, TForm65, TForm66, TForm67, TForm68, TForm69, TForm70,
     // TForm71, TForm72, TForm73, TForm74, TForm78. Add a line at the window's place in that order.
+    forms.get<TForm2>();
+    forms.get<TForm3>();
+    forms.get<TForm4>();
+    forms.get<TForm5>();
+    forms.get<TForm7>();
+    forms.get<TForm8>();
+    forms.get<TForm9>();
+    forms.get<TForm10>();
+    forms.get<TForm14>();
+    forms.get<TForm26>();
+    forms.get<TForm27>();
+    forms.get<TForm28>();
+    forms.get<TForm29>();
+    forms.get<TForm30>();
+    forms.get<TForm31>();
+    forms.get<TForm32>();
+    forms.get<TForm33>();
+    forms.get<TForm34>();
+    forms.get<TForm35>();
     forms.get<TForm45>();
+    forms.get<TForm303>();
+    forms.get<TForm58>();
 }

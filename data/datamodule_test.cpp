@@ -74,6 +74,11 @@ TEST_F(ModuleTest, DecimalsFollowTheDatabaseDelimiter) {
     EXPECT_EQ(dm.decComputed(-0.5), QStringLiteral("-0.5"));
 }
 
+TEST_F(ModuleTest, DatesAreReadAsDayMonthYear) {
+    EXPECT_EQ(dm.control(QStringLiteral("select '05.03.2024'::date as d")).text(QStringLiteral("d")),
+              QStringLiteral("2024-03-05"));
+}
+
 TEST_F(ModuleTest, ReconnectClosesEverySharedList) {
     DataSet ds(dm.ADO_DB, QStringLiteral("x"), QStringLiteral("select 1 as id"));
     dm.ver.setSql(QStringLiteral("select 1 as d"));

@@ -57,6 +57,8 @@ TestDb::TestDb(Template from) {
     name = QStringLiteral("t_%1_%2").arg(getpid()).arg(counter++);
     const QString tpl = from == Template::Demo ? QStringLiteral("qor_demo") : QStringLiteral("qor_base");
     admin().execute(QStringLiteral("create database %1 template %2").arg(name, tpl));
+    // A clone does not inherit the template's settings: day.month.year as the program writes dates.
+    admin().execute(QStringLiteral("alter database %1 set datestyle = 'ISO, DMY'").arg(name));
 }
 
 TestDb::~TestDb() {

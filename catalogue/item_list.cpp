@@ -40,6 +40,13 @@ TForm3::TForm3(Forms& f)
 
 DataSet& TForm3::list() const { return dm().inventory_items; }
 
+void TForm3::showFromMenu() {
+    Tag = 0;
+    addVisible = deleteVisible = true;
+    ui().showModal(*this);
+    list().close();
+}
+
 void TForm3::onShow() {
     list().open();
     list().setSort(QStringLiteral("marka, s_nom ASC"));

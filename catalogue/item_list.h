@@ -49,6 +49,9 @@ public:
 
     void setHandBack(int mode, HandBack handBack) { handBacks_[mode] = std::move(handBack); }
 
+    // "Справочники" / "ТМЦ": mode 0, "Добавить" and "Удалить" shown; the window opens its list itself.
+    void showFromMenu();
+
     void onShow() override;
     void onClosed() override;
 

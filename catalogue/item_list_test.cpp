@@ -16,10 +16,8 @@ protected:
 
     // What the main menu does: mode 0, add and delete shown, the window opens its list itself.
     void openFromMenu(std::function<void(TForm3&)> inside) {
-        list.Tag = 0;
-        list.addVisible = list.deleteVisible = true;
         ui.onShow<TForm3>(std::move(inside));
-        forms.ui().showModal(list);
+        list.showFromMenu();
     }
     void goTo(const QString& marka) { ASSERT_TRUE(items.locate(QStringLiteral("marka"), marka)) << marka.toStdString(); }
     QStringList visibleMarkas() {

@@ -8,6 +8,12 @@ TForm28::TForm28(Forms& f) : Form(f, QStringLiteral("Номенклатура"))
 
 DataSet& TForm28::list() const { return dm().nomenclature; }
 
+void TForm28::showFromMenu() {
+    list().open();
+    ui().showModal(*this);
+    list().close();
+}
+
 void TForm28::onAdd() {
     TForm29& card = forms.get<TForm29>();
     card.Tag = 1;

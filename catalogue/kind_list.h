@@ -15,6 +15,9 @@ public:
 
     DataSet& list() const;
 
+    // "Справочники" / "Вид номенклатуры": the list opened for the showing, closed after it.
+    void showFromMenu();
+
     void onAdd();            // "Добавить"
     void onEdit();           // "Изменить", double click
     void onDelete();         // "Удалить"

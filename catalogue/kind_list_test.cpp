@@ -17,10 +17,8 @@ protected:
 
     // The main menu opens the shared list before and closes it after.
     void openFromMenu(std::function<void(TForm28&)> inside) {
-        kinds.open();
         ui.onShow<TForm28>(std::move(inside));
-        forms.ui().showModal(list);
-        kinds.close();
+        list.showFromMenu();
     }
     void goTo(const QString& caption) { ASSERT_TRUE(kinds.locate(QStringLiteral("s_caption"), caption)); }
 };

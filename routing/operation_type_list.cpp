@@ -8,6 +8,14 @@ TForm8::TForm8(Forms& f) : Form(f, QStringLiteral("Операции")) {}
 
 DataSet& TForm8::list() const { return dm().operation_type; }
 
+void TForm8::showFromMenu() {
+    Tag = 0;
+    addVisible = deleteVisible = true;
+    list().open();
+    ui().showModal(*this);
+    list().close();
+}
+
 void TForm8::onSearchChanged() { applySearch(list(), QStringLiteral("s_caption"), search); }
 
 void TForm8::onAdd() {

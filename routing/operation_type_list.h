@@ -18,6 +18,10 @@ public:
 
     DataSet& list() const;
 
+    // "Справочники" / "Операции": mode 0, "Добавить" and "Удалить" shown, the list opened for the
+    // showing and closed after it.
+    void showFromMenu();
+
     void onAdd();     // "Добавить"
     void onEdit();    // "Изменить", double click
     void onDelete();  // "Удалить"

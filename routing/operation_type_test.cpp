@@ -15,12 +15,8 @@ protected:
     DataSet& types = dm.operation_type;
 
     void openFromMenu(std::function<void(TForm8&)> inside) {
-        list.Tag = 0;
-        list.addVisible = list.deleteVisible = true;
-        types.open();
         ui.onShow<TForm8>(std::move(inside));
-        forms.ui().showModal(list);
-        types.close();
+        list.showFromMenu();
     }
     void goTo(const QString& caption) { ASSERT_TRUE(types.locate(QStringLiteral("s_caption"), caption)); }
 };

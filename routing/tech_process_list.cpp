@@ -7,6 +7,14 @@ TForm4::TForm4(Forms& f) : Form(f, QStringLiteral("Техпроцессы (4)"))
 
 DataSet& TForm4::list() const { return dm().proc_tech; }
 
+void TForm4::showFromMenu() {
+    Tag = 0;
+    addVisible = deleteVisible = true;
+    list().open();
+    ui().showModal(*this);
+    list().close();
+}
+
 void TForm4::onShow() {
     // A search kept from the last showing applies again (over the item filter of the catalogue too).
     if (!search.trimmed().isEmpty()) onSearchChanged();

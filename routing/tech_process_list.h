@@ -20,6 +20,10 @@ public:
 
     DataSet& list() const;
 
+    // "Справочники" / "Техпроцессы": mode 0, "Добавить" and "Удалить" shown, the list opened for the
+    // showing and closed after it.
+    void showFromMenu();
+
     void onShow() override;
 
     void onAdd();     // "Добавить": a new tech process

@@ -24,11 +24,8 @@ protected:
     DataSet& ops = dm.operation;
 
     void openFromMenu(std::function<void(TForm4&)> inside) {
-        list.Tag = 0;
-        rows.open();
         ui.onShow<TForm4>(std::move(inside));
-        forms.ui().showModal(list);
-        rows.close();
+        list.showFromMenu();
     }
     void goTo(qint64 id) { ASSERT_TRUE(rows.locate(QStringLiteral("id"), QString::number(id))); }
     // In the catalogue shown as a chooser: the row with this name is chosen.

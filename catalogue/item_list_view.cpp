@@ -1,0 +1,56 @@
+#include "catalogue/item_list_view.h"
+
+#include "data/datamodule.h"
+
+namespace {
+
+// Painted items are shown on light green.
+void paintPaintedRows(DataGrid* grid) {
+    DataSetModel* model = grid->dataModel();
+    model->rowStyle = [model](int row) {
+        RowStyle s;
+        const QString ral = model->cell(row, QStringLiteral("ral"));
+        if (ral == QLatin1String("1") || ral == QLatin1String("true")) s.background = QColor(238, 255, 238);
+        return s;
+    };
+}
+
+}  // namespace
+
+TForm3View::TForm3View(TForm3& logic, QWidget* parent)
+    : ListWindowView(logic, logic.list(),
+                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 260),
+                      textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 170),
+                      numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price")),
+                      centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification")),
+                      numberColumn(QStringLiteral("Длина"), QStringLiteral("width"), 55),
+                      numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 60),
+                      numberColumn(QStringLiteral("Масса"), QStringLiteral("massa_kg"), 55),
+                      numberColumn(QStringLiteral("Расх. МТР"), QStringLiteral("massa"), 65),
+                      centredColumn(QStringLiteral("Краска"), QStringLiteral("s_ral"), 50),
+                      numberColumn(QStringLiteral("Расх. кр."), QStringLiteral("ral_cons"), 60),
+                      textColumn(QStringLiteral("Тип ТМЦ"), QStringLiteral("s_type"), 120),
+                      centredColumn(QStringLiteral("ТП"), QStringLiteral("tp_cnt"), 35),
+                      cellButtonColumn()},
+                     parent),
+      f_(logic) {
+    grid->setMinimumSize(1180, 480);
+    paintPaintedRows(grid);
+    add_ = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
+    edit_ = addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
+    edit_->setDefault(true);
+    delete_ = addCommand(QStringLiteral("Удалить"), [this] { f_.onDelete(); });
+    addSearchBox(f_.search, [this] { f_.onSearchChanged(); });
+    addExit();
+    onRowActivated([this] { f_.onEdit(); });
+    onTitleClicked([this](const QString& field) { f_.onTitleClicked(field); });
+    onCellButton([this] { f_.onTechProcesses(); });
+    fixBorder();
+}
+
+void TForm3View::load() {
+    ListWindowView::load();
+    add_->setVisible(f_.addVisible);
+    delete_->setVisible(f_.deleteVisible);
+    edit_->setText(f_.editCaption);
+}

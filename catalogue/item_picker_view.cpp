@@ -1,0 +1,23 @@
+#include "catalogue/item_picker_view.h"
+
+TForm303View::TForm303View(TForm303& logic, QWidget* parent)
+    : ListWindowView(logic, logic.inventory_items,
+                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 260),
+                      textColumn(QStringLiteral("Номенклатура"), QStringLiteral("s_nom"), 170),
+                      centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification")),
+                      numberColumn(QStringLiteral("Длина"), QStringLiteral("width"), 55),
+                      numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 60),
+                      numberColumn(QStringLiteral("Масса"), QStringLiteral("massa"), 55),
+                      centredColumn(QStringLiteral("Краска"), QStringLiteral("s_ral"), 50),
+                      numberColumn(QStringLiteral("Расх. кр."), QStringLiteral("ral_cons"), 60),
+                      textColumn(QStringLiteral("Тип ТМЦ"), QStringLiteral("s_type"), 120)},
+                     parent) {
+    grid->setMinimumSize(960, 440);
+    QPushButton* edit = addCommand(QStringLiteral("Изменить"), [&logic] { logic.onEdit(); });
+    edit->setDefault(true);
+    addSearchBox(logic.search, [&logic] { logic.onSearchChanged(); });
+    addExit();
+    onRowActivated([&logic] { logic.onEdit(); });
+    onTitleClicked([&logic](const QString& field) { logic.onTitleClicked(field); });
+    fixBorder();
+}

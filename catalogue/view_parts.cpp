@@ -1,0 +1,155 @@
+#include "catalogue/view_parts.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "catalogue/number_text.h"
+
+KeyBox::KeyBox(DataSet& ds, QString display, QWidget* parent)
+    : QComboBox(parent), ds_(ds), display_(std::move(display)) {
+    setMaxVisibleItems(20);
+    setMinimumWidth(220);
+    connect(&ds_, &DataSet::reset, this, &KeyBox::fill);
+    fill();
+}
+
+void KeyBox::fill() {
+    const std::optional<qint64> keep = key();
+    clear();
+    if (ds_.active()) {
+        const int id = ds_.columnIndex(QStringLiteral("id")), shown = ds_.columnIndex(display_);
+        for (int r = 0; id >= 0 && shown >= 0 && r < ds_.recordCount(); ++r)
+            addItem(ds_.cell(r, shown).trimmed(), ds_.cell(r, id).toLongLong());
+    }
+    setKey(keep);
+}
+
+std::optional<qint64> KeyBox::key() const {
+    if (currentIndex() < 0) return std::nullopt;
+    return currentData().toLongLong();
+}
+
+void KeyBox::setKey(std::optional<qint64> key) { setCurrentIndex(key ? findData(*key) : -1); }
+
+bool stepByWheel(QComboBox* box, QWheelEvent* event) {
+    const int step = event->angleDelta().y() > 0 ? -1 : event->angleDelta().y() < 0 ? 1 : 0;
+    if (!box || !box->hasFocus() || !box->isEnabled() || step == 0 || box->count() == 0) return false;
+    const int next = qBound(0, box->currentIndex() + step, box->count() - 1);
+    if (next != box->currentIndex()) box->setCurrentIndex(next);
+    event->accept();
+    return true;
+}
+
+void CellButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const {
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = QStringLiteral("...");
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    const QWidget* w = option.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &button, painter, w);
+}
+
+GridColumn cellButtonColumn() {
+    GridColumn c;
+    c.field = QStringLiteral("id");
+    c.align = Qt::AlignCenter;
+    c.width = 24;
+    c.format = [](const QString&) { return QStringLiteral("..."); };
+    return c;
+}
+
+GridColumn numberColumn(const QString& title, const QString& field, int width) {
+    GridColumn c;
+    c.title = title;
+    c.field = field;
+    c.align = Qt::AlignRight | Qt::AlignVCenter;
+    c.width = width;
+    c.format = [](const QString& raw) { return displayNumber(raw); };
+    return c;
+}
+
+GridColumn textColumn(const QString& title, const QString& field, int width) {
+    GridColumn c;
+    c.title = title;
+    c.field = field;
+    c.width = width;
+    return c;
+}
+
+GridColumn centredColumn(const QString& title, const QString& field, int width) {
+    GridColumn c = textColumn(title, field, width);
+    c.align = Qt::AlignCenter;
+    return c;
+}
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+ListWindowView::ListWindowView(Form& logic, DataSet& ds, std::vector<GridColumn> columns, QWidget* parent)
+    : FormView(logic, parent) {
+    grid = new DataGrid(ds, std::move(columns), this);
+    grid->horizontalHeader()->setSectionsMovable(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid, 1);
+    row_ = new QHBoxLayout;
+    layout->addLayout(row_);
+}
+
+QPushButton* ListWindowView::addCommand(const QString& caption, std::function<void()> fn) {
+    auto* b = new QPushButton(caption, this);
+    b->setAutoDefault(false);
+    row_->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, fn] { command(fn); });
+    return b;
+}
+
+void ListWindowView::addSearchBox(QString& text, std::function<void()> changed) {
+    searchText_ = &text;
+    searchBox = new SearchBox(grid->dataSet(), this);
+    searchBox->setMinimumWidth(180);
+    row_->addWidget(searchBox, 1);
+    connect(searchBox, &QLineEdit::textChanged, this, [this, changed](const QString& typed) {
+        *searchText_ = typed;
+        command(changed);
+    });
+}
+
+void ListWindowView::addExit() {
+    row_->addStretch();
+    exitButton = new QPushButton(QStringLiteral("Выход"), this);
+    exitButton->setAutoDefault(false);
+    row_->addWidget(exitButton);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListWindowView::onRowActivated(std::function<void()> fn) {
+    connect(grid, &DataGrid::activatedRow, this, [this, fn] { command(fn); });
+}
+
+void ListWindowView::onTitleClicked(std::function<void(const QString&)> fn) {
+    connect(grid, &DataGrid::titleClicked, this, [this, fn](const QString& field) { command([&] { fn(field); }); });
+}
+
+void ListWindowView::onCellButton(std::function<void()> fn) {
+    const int last = grid->dataModel()->columnCount() - 1;
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->setItemDelegateForColumn(last, new CellButtonDelegate(grid));
+    connect(grid, &QTableView::clicked, this, [this, fn, last](const QModelIndex& index) {
+        if (index.column() == last) command(fn);
+    });
+}
+
+void ListWindowView::load() {
+    FormView::load();
+    if (searchBox && searchText_ && searchBox->text() != *searchText_) {
+        const QSignalBlocker block(searchBox);
+        searchBox->setText(*searchText_);
+    }
+}
+
+void ListWindowView::showEvent(QShowEvent* event) {
+    FormView::showEvent(event);
+    if (searchBox && searchBox->isVisibleTo(this)) searchBox->setFocus();
+}

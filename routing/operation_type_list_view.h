@@ -1,0 +1,14 @@
+#pragma once
+#include "catalogue/view_parts.h"
+#include "routing/operation_type_list.h"
+
+class TForm8View : public ListWindowView {
+    Q_OBJECT
+public:
+    explicit TForm8View(TForm8& logic, QWidget* parent = nullptr);
+    void load() override;
+
+private:
+    TForm8& f_;
+    QPushButton *add_, *edit_, *delete_;
+};

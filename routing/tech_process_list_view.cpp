@@ -1,0 +1,27 @@
+#include "routing/tech_process_list_view.h"
+
+TForm4View::TForm4View(TForm4& logic, QWidget* parent)
+    : ListWindowView(logic, logic.list(),
+                     {centredColumn(QStringLiteral("Номер"), QStringLiteral("id"), 55),
+                      textColumn(QStringLiteral("Изделие"), QStringLiteral("s_ii"), 250),
+                      textColumn(QStringLiteral("Материал"), QStringLiteral("s_gds"), 230),
+                      textColumn(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 250),
+                      numberColumn(QStringLiteral("Цена"), QStringLiteral("full_price"), 70)},
+                     parent),
+      f_(logic) {
+    grid->setMinimumSize(900, 420);
+    add_ = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
+    addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
+    delete_ = addCommand(QStringLiteral("Удалить"), [this] { f_.onDelete(); });
+    addSearchBox(f_.search, [this] { f_.onSearchChanged(); });
+    addExit();
+    onRowActivated([this] { f_.onEdit(); });
+    onTitleClicked([this](const QString& field) { f_.onTitleClicked(field); });
+    fixBorder();
+}
+
+void TForm4View::load() {
+    ListWindowView::load();
+    add_->setVisible(f_.addVisible);
+    delete_->setVisible(f_.deleteVisible);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "catalogue/view_parts.h"
+#include "routing/tech_process_list.h"
+
+class TForm4View : public ListWindowView {
+    Q_OBJECT
+public:
+    explicit TForm4View(TForm4& logic, QWidget* parent = nullptr);
+    void load() override;
+
+private:
+    TForm4& f_;
+    QPushButton *add_, *delete_;
+};

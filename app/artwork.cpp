@@ -171,7 +171,7 @@ QPixmap mainBackground() {
     for (int i = 0; i < 6; ++i) {
         p.setPen(QPen(kPaints[i].darker(150), 1));
         p.setBrush(kPaints[i]);
-        p.drawPath(dropPath(QRectF(300 + i * 26, h - 108, 18, 28)));
+        p.drawPath(dropPath(QRectF(340 + i * 26, h - 108, 18, 28)));
     }
     p.end();
     return pm;

@@ -10,8 +10,22 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/artwork.h"
+
 TForm23View::TForm23View(TForm23& f) : FormView(f), form_(f) {
     auto* layout = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    icon->setPixmap(programIcon().pixmap(48, 48));
+    auto* name = new QLabel(QStringLiteral("QOR.ERP"), this);
+    QFont big = name->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    name->setFont(big);
+    header->addWidget(icon);
+    header->addWidget(name);
+    header->addStretch();
+    layout->addLayout(header);
     serverLabel = new QLabel(this);
     layout->addWidget(serverLabel);
 
@@ -36,7 +50,7 @@ TForm23View::TForm23View(TForm23& f) : FormView(f), form_(f) {
     buttons->addWidget(enterButton);
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    setMinimumWidth(360);
+    for (QWidget* w : std::initializer_list<QWidget*>{loginBox, passwordBox, themeBox}) w->setMinimumWidth(220);
 
     connect(enterButton, &QPushButton::clicked, this, [this] { command([this] { form_.onLogin(); }); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { command([this] { form_.onCancel(); }); });
@@ -49,12 +63,14 @@ TForm23View::TForm23View(TForm23& f) : FormView(f), form_(f) {
     connect(&closeTimer_, &QTimer::timeout, this, [this] { form_.endProgram(); });
     form_.hideHook = [this] { hide(); };
     form_.closeTimerHook = [this] { closeTimer_.start(); };
+    load();  // the boxes hold the logic's values before any command copies them back
     fixBorder();
 }
 
 void TForm23View::load() {
     FormView::load();
     serverLabel->setText(form_.serverText);
+    serverLabel->setVisible(!form_.serverText.isEmpty());
     if (loginBox->text() != form_.login) loginBox->setText(form_.login);
     if (passwordBox->text() != form_.password) passwordBox->setText(form_.password);
     const QSignalBlocker block(themeBox);

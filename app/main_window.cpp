@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "app/login.h"
+#include "catalogue/item_list.h"
+#include "catalogue/kind_list.h"
 #include "data/datamodule.h"
 #include "refdata/contractor_list.h"
 #include "refdata/department_list.h"
@@ -8,6 +10,8 @@
 #include "refdata/position_list.h"
 #include "refdata/role_admin.h"
 #include "refdata/role_list.h"
+#include "routing/operation_type_list.h"
+#include "routing/tech_process_list.h"
 #include "shopfloor/journal.h"
 
 TForm1::TForm1(Forms& f) : Form(f, QStringLiteral("QOR.ERP")) {}
@@ -21,10 +25,10 @@ const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
         {"Справочники", "Роли", &TForm1::onRoles, true},
         {"Справочники", "Контрагенты", &TForm1::onContractors, true},
         {"Справочники", "", nullptr, false},
-        {"Справочники", "Вид номенклатуры", &TForm1::onNomenclatureKinds, false},
-        {"Справочники", "ТМЦ", &TForm1::onItems, false},
-        {"Справочники", "Операции", &TForm1::onOperationTypes, false},
-        {"Справочники", "Техпроцессы", &TForm1::onTechProcesses, false},
+        {"Справочники", "Вид номенклатуры", &TForm1::onNomenclatureKinds, true},
+        {"Справочники", "ТМЦ", &TForm1::onItems, true},
+        {"Справочники", "Операции", &TForm1::onOperationTypes, true},
+        {"Справочники", "Техпроцессы", &TForm1::onTechProcesses, true},
         {"Справочники", "", nullptr, false},
         {"Справочники", "Администрарование", &TForm1::onAdministration, true},
         {"Снабжение", "Потребность", &TForm1::onDemand, false},
@@ -64,12 +68,13 @@ void TForm1::onRoles() { forms.get<TForm32>().showFromMenu(); }
 // Its "Добавить" and "Удалить" shown, the check box "Заявки" hidden while shown from here.
 void TForm1::onContractors() { forms.get<TForm34>().showFromMenu(); }
 void TForm1::onAdministration() { forms.get<TForm35>().showFromMenu(); }
+// The catalogue and the routings.
+void TForm1::onNomenclatureKinds() { forms.get<TForm28>().showFromMenu(); }
+void TForm1::onItems() { forms.get<TForm3>().showFromMenu(); }
+void TForm1::onOperationTypes() { forms.get<TForm8>().showFromMenu(); }
+void TForm1::onTechProcesses() { forms.get<TForm4>().showFromMenu(); }
 
 // Windows still to come; their rows stay disabled until they are written here.
-void TForm1::onNomenclatureKinds() {}
-void TForm1::onItems() {}
-void TForm1::onOperationTypes() {}
-void TForm1::onTechProcesses() {}
 void TForm1::onDemand() {}
 void TForm1::onPurchasing() {}
 void TForm1::onRawStore() {}

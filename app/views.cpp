@@ -5,6 +5,11 @@
 #include "app/main_window.h"
 #include "app/main_window_view.h"
 #include "app/tour_ui.h"
+#include "catalogue/item_card_view.h"
+#include "catalogue/item_list_view.h"
+#include "catalogue/item_picker_view.h"
+#include "catalogue/kind_card_view.h"
+#include "catalogue/kind_list_view.h"
 #include "data/datamodule.h"
 #include "data/widgets/qt_ui.h"
 #include "refdata/contractor_card_view.h"
@@ -17,6 +22,11 @@
 #include "refdata/position_list_view.h"
 #include "refdata/role_card_view.h"
 #include "refdata/role_list_view.h"
+#include "routing/operation_card_view.h"
+#include "routing/operation_type_card_view.h"
+#include "routing/operation_type_list_view.h"
+#include "routing/tech_process_list_view.h"
+#include "routing/tech_process_view.h"
 #include "shopfloor/journal.h"
 #include "shopfloor/journal_view.h"
 
@@ -34,6 +44,54 @@ void registerViews(QtUi& ui) {
     ui.registerView<TForm34, TForm34View>();
     ui.registerView<TForm35, TForm35View>();
     ui.registerView<TForm58, TForm58View>();
+    // Catalogue and routings: each list opens its card on a row; the tech process shows its
+    // operation card, its two item choosers and the second catalogue.
+    ui.registerView<TForm28, TForm28View>([](TForm28& f) { f.forms.run([&] { f.list().first(); f.onEdit(); }); });
+    ui.registerView<TForm29, TForm29View>();
+    ui.registerView<TForm3, TForm3View>([](TForm3& f) {
+        if (f.Tag != 0) {
+            if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm3-choose"));
+            return;
+        }
+        f.forms.run([&] {
+            f.list().locate(QStringLiteral("marka"), QStringLiteral("Полка стеллажная ПС-800"));
+            f.onEdit();
+        });
+    });
+    ui.registerView<TForm7, TForm7View>();
+    ui.registerView<TForm303, TForm303View>();
+    ui.registerView<TForm8, TForm8View>([](TForm8& f) {
+        if (f.Tag == 1) {
+            if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm8-choose"));
+            return;
+        }
+        f.forms.run([&] { f.list().first(); f.onEdit(); });
+    });
+    ui.registerView<TForm9, TForm9View>();
+    ui.registerView<TForm4, TForm4View>([](TForm4& f) {
+        if (f.Tag != 0) return;
+        f.forms.run([&] {
+            f.list().locate(QStringLiteral("id"), QStringLiteral("5"));
+            f.onEdit();
+        });
+        f.forms.run([&] { f.onAdd(); });
+    });
+    ui.registerView<TForm33, TForm33View>([](TForm33& f) {
+        if (f.Tag != 0) {
+            if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm33-new"));
+            return;
+        }
+        f.forms.run([&] { f.onEdit(); });
+        f.forms.run([&] { f.onChooseItem(); });
+        // The material list shown while the catalogue is open beneath.
+        f.forms.run([&] {
+            TForm303& second = f.forms.get<TForm303>();
+            second.setCondition(TForm33::anyMaterialCondition);
+            second.Tag = 3;
+            f.forms.ui().showModal(second);
+        });
+    });
+    ui.registerView<TForm10, TForm10View>([](TForm10& f) { f.forms.run([&] { f.onChooseType(); }); });
     // The tour runs every command of the menu that is enabled, except leaving.
     ui.registerView<TForm1, TForm1View>([](TForm1& f) {
         for (const TForm1::MenuCommand& c : TForm1::menuCommands())

@@ -34,19 +34,19 @@ std::vector<GridColumn> TForm45View::columns() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("Фамилия И.О."), QStringLiteral("fio"), left, 170, false, {}},
-        {QStringLiteral("Марка изделия"), QStringLiteral("marka"), left, 140, false, {}},
-        {QStringLiteral("Операция"), QStringLiteral("vid_oper"), left, 140, false, {}},
-        {QStringLiteral("Вид"), QStringLiteral("nmn"), left, 130, false, {}},
-        {QStringLiteral("Цвет"), QStringLiteral("s_caption_color"), left, 100, false, {}},
-        {QStringLiteral("Часы"), QStringLiteral("time"), right, 50, false, {}},
-        {QStringLiteral("Кол-во"), QStringLiteral("kol_vo"), right, 70, false, decimalComma},
-        {QStringLiteral("Брак"), QStringLiteral("brak"), right, 50, false, {}},
-        {QStringLiteral("Итого (р.)"), QStringLiteral("summa"), right, 80, false, decimalComma},
+        {QStringLiteral("Фамилия И.О."), QStringLiteral("fio"), left, 210, false, {}},
+        {QStringLiteral("Марка изделия"), QStringLiteral("marka"), left, 150, false, {}},
+        {QStringLiteral("Операция"), QStringLiteral("vid_oper"), left, 120, false, {}},
+        {QStringLiteral("Вид"), QStringLiteral("nmn"), left, 140, false, {}},
+        {QStringLiteral("Цвет"), QStringLiteral("s_caption_color"), left, 170, false, {}},
+        {QStringLiteral("Часы"), QStringLiteral("time"), right, 45, false, {}},
+        {QStringLiteral("Кол-во"), QStringLiteral("kol_vo"), right, 60, false, decimalComma},
+        {QStringLiteral("Брак"), QStringLiteral("brak"), right, 45, false, {}},
+        {QStringLiteral("Итого (р.)"), QStringLiteral("summa"), right, 75, false, decimalComma},
         {QStringLiteral("Премия (%)"), QStringLiteral("prize"), right, 70, true, decimalComma},
-        {QStringLiteral("OK"), QStringLiteral("ok"), Qt::AlignCenter, 40, false, {}},
+        {QStringLiteral("OK"), QStringLiteral("ok"), Qt::AlignCenter, 35, false, {}},
         {QStringLiteral("Заведен"), QStringLiteral("vvod"), Qt::AlignCenter, 80, false, shortDate},
-        {QStringLiteral("№ ЗВП"), QStringLiteral("id_doc"), right, 60, false, {}},
+        {QStringLiteral("№ ЗВП"), QStringLiteral("id_doc"), right, 55, false, {}},
     };
 }
 
@@ -67,7 +67,7 @@ TForm45View::TForm45View(TForm45& f) : FormView(f), form_(f) {
     for (int kind = 1; kind <= 4; ++kind) {
         auto* b = new QPushButton(shiftCaption(kind), this);
         b->setAutoDefault(false);
-        b->setMinimumWidth(100);
+        b->setFixedWidth(110);  // bold text must not move its neighbours
         connect(b, &QPushButton::clicked, this, [this, kind] { command([this, kind] { form_.onShift(kind); }); });
         shiftButtons[size_t(kind - 1)] = b;
         bar->addWidget(b);
@@ -99,7 +99,7 @@ TForm45View::TForm45View(TForm45& f) : FormView(f), form_(f) {
         grids->addWidget(g);
     }
     layout->addWidget(grids);
-    resize(1120, 600);
+    resize(1250, 600);
 
     connect(datePicker, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         command([this, d] { form_.onDateChanged(d); });

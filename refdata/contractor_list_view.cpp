@@ -4,9 +4,9 @@
 
 TForm34View::TForm34View(TForm34& logic, QWidget* parent)
     : ListFormView(logic,
-                   {{QStringLiteral("Наименование"), QStringLiteral("s_full_caption"), Qt::AlignLeft | Qt::AlignVCenter, 340},
-                    {QStringLiteral("ОГРН"), QStringLiteral("s_ogrn"), Qt::AlignLeft | Qt::AlignVCenter, 140},
-                    {QStringLiteral("ИНН"), QStringLiteral("s_inn"), Qt::AlignLeft | Qt::AlignVCenter, 120}},
+                   {column(QStringLiteral("Наименование"), QStringLiteral("s_full_caption"), 340),
+                    column(QStringLiteral("ОГРН"), QStringLiteral("s_ogrn"), 140),
+                    column(QStringLiteral("ИНН"), QStringLiteral("s_inn"), 120)},
                    parent),
       list_(logic) {
     requests = new QCheckBox(QStringLiteral("Заявки"), this);

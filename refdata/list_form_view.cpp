@@ -5,8 +5,10 @@
 
 ListFormView::ListFormView(ListForm& logic, std::vector<GridColumn> columns, QWidget* parent)
     : FormView(logic, parent), list_(logic) {
+    int width = 40;  // row marker, frame and scroll bar
+    for (const GridColumn& c : columns) width += c.hidden ? 0 : c.width;
     grid = new DataGrid(logic.list(), std::move(columns), this);
-    grid->setMinimumSize(640, 360);
+    grid->setMinimumSize(qMax(width, 480), 360);
     searchBox = new SearchBox(logic.list(), this);
     searchBox->setMinimumWidth(220);
     addButton = new QPushButton(QStringLiteral("Добавить"), this);
@@ -55,10 +57,17 @@ void ListFormView::showEvent(QShowEvent* event) {
     searchBox->setFocus();
 }
 
-GridColumn dateColumn(const QString& title, const QString& field, int width) {
-    GridColumn c{title, field};
+GridColumn column(const QString& title, const QString& field, int width, Qt::Alignment align) {
+    GridColumn c;
+    c.title = title;
+    c.field = field;
     c.width = width;
-    c.align = Qt::AlignCenter;
+    c.align = align;
+    return c;
+}
+
+GridColumn dateColumn(const QString& title, const QString& field, int width) {
+    GridColumn c = column(title, field, width, Qt::AlignCenter);
     c.format = shortDate;
     return c;
 }

@@ -30,5 +30,6 @@ private:
     ListForm& list_;
 };
 
+GridColumn column(const QString& title, const QString& field, int width, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 // Column of a date field shown as DD.MM.YYYY.
 GridColumn dateColumn(const QString& title, const QString& field, int width = 90);

@@ -2,20 +2,19 @@
 
 TForm32View::TForm32View(TForm32& logic, QWidget* parent)
     : ListFormView(logic,
-                   {{QStringLiteral("Наименование"), QStringLiteral("s_caption"), Qt::AlignLeft | Qt::AlignVCenter, 260},
-                    {QStringLiteral("Системное имя"), QStringLiteral("s_name"), Qt::AlignLeft | Qt::AlignVCenter, 200}},
+                   {column(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 260),
+                    column(QStringLiteral("Системное имя"), QStringLiteral("s_name"), 200)},
                    parent) {
-    grid->setMinimumSize(500, 320);
     fixBorder();
 }
 
 TForm35View::TForm35View(TForm35& logic, QWidget* parent)
     : ListFormView(logic,
-                   {{QStringLiteral("Наименование"), QStringLiteral("s_caption"), Qt::AlignLeft | Qt::AlignVCenter, 200},
-                    {QStringLiteral("Системное имя"), QStringLiteral("s_name"), Qt::AlignLeft | Qt::AlignVCenter, 140},
+                   {column(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 200),
+                    column(QStringLiteral("Системное имя"), QStringLiteral("s_name"), 140),
                     dateColumn(QStringLiteral("Дата начала"), QStringLiteral("d_begin")),
                     dateColumn(QStringLiteral("Дата оконч."), QStringLiteral("d_end")),
-                    {QStringLiteral("Активна"), QStringLiteral("yesno"), Qt::AlignCenter, 70}},
+                    column(QStringLiteral("Активна"), QStringLiteral("yesno"), 70, Qt::AlignCenter)},
                    parent) {
     fixBorder();
 }

@@ -34,15 +34,17 @@
 void registerViews(QtUi& ui) {
     ui.registerView<TForm23, TForm23View>();
     ui.registerView<TForm2, TForm2View>();
-    ui.registerView<TForm5, TForm5View>();
+    ui.registerView<TForm5, TForm5View>([](TForm5& f) { f.forms.run([&] { f.onEdit(); }); });
     ui.registerView<TForm14, TForm14View>();
-    ui.registerView<TForm26, TForm26View>();
+    ui.registerView<TForm26, TForm26View>([](TForm26& f) { f.forms.run([&] { f.onEdit(); }); });
     ui.registerView<TForm27, TForm27View>();
-    ui.registerView<TForm30, TForm30View>();
+    ui.registerView<TForm30, TForm30View>([](TForm30& f) {
+        f.forms.run([&] { f.list().locate(QStringLiteral("type"), QStringLiteral("2")); f.onEdit(); });
+    });
     ui.registerView<TForm31, TForm31View>();
     ui.registerView<TForm32, TForm32View>();
-    ui.registerView<TForm34, TForm34View>();
-    ui.registerView<TForm35, TForm35View>();
+    ui.registerView<TForm34, TForm34View>([](TForm34& f) { f.forms.run([&] { f.onEdit(); }); });
+    ui.registerView<TForm35, TForm35View>([](TForm35& f) { f.forms.run([&] { f.onEdit(); }); });
     ui.registerView<TForm58, TForm58View>();
     // Catalogue and routings: each list opens its card on a row; the tech process shows its
     // operation card, its two item choosers and the second catalogue.

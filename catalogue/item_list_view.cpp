@@ -19,22 +19,22 @@ void paintPaintedRows(DataGrid* grid) {
 
 TForm3View::TForm3View(TForm3& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),
-                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 260),
-                      textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 170),
-                      numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price")),
-                      centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification")),
+                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 290),
+                      textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 200),
+                      numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price"), 80),
+                      centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification"), 60),
                       numberColumn(QStringLiteral("Длина"), QStringLiteral("width"), 55),
-                      numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 60),
+                      numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 70),
                       numberColumn(QStringLiteral("Масса"), QStringLiteral("massa_kg"), 55),
-                      numberColumn(QStringLiteral("Расх. МТР"), QStringLiteral("massa"), 65),
-                      centredColumn(QStringLiteral("Краска"), QStringLiteral("s_ral"), 50),
-                      numberColumn(QStringLiteral("Расх. кр."), QStringLiteral("ral_cons"), 60),
-                      textColumn(QStringLiteral("Тип ТМЦ"), QStringLiteral("s_type"), 120),
+                      numberColumn(QStringLiteral("Расх. МТР"), QStringLiteral("massa"), 75),
+                      centredColumn(QStringLiteral("Краска"), QStringLiteral("s_ral"), 55),
+                      numberColumn(QStringLiteral("Расх. кр."), QStringLiteral("ral_cons"), 70),
+                      textColumn(QStringLiteral("Тип ТМЦ"), QStringLiteral("s_type"), 135),
                       centredColumn(QStringLiteral("ТП"), QStringLiteral("tp_cnt"), 35),
                       cellButtonColumn()},
                      parent),
       f_(logic) {
-    grid->setMinimumSize(1180, 480);
+    grid->setMinimumSize(1310, 480);
     paintPaintedRows(grid);
     add_ = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
     edit_ = addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
@@ -53,4 +53,6 @@ void TForm3View::load() {
     add_->setVisible(f_.addVisible);
     delete_->setVisible(f_.deleteVisible);
     edit_->setText(f_.editCaption);
+    // Not offered while the tech processes are open beneath (the catalogue chooses for them).
+    grid->setColumnHidden(grid->dataModel()->columnCount() - 1, !f_.techProcessesAvailable());
 }

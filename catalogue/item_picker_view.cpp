@@ -2,17 +2,17 @@
 
 TForm303View::TForm303View(TForm303& logic, QWidget* parent)
     : ListWindowView(logic, logic.inventory_items,
-                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 260),
-                      textColumn(QStringLiteral("Номенклатура"), QStringLiteral("s_nom"), 170),
-                      centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification")),
+                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 290),
+                      textColumn(QStringLiteral("Номенклатура"), QStringLiteral("s_nom"), 200),
+                      centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification"), 60),
                       numberColumn(QStringLiteral("Длина"), QStringLiteral("width"), 55),
-                      numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 60),
+                      numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 70),
                       numberColumn(QStringLiteral("Масса"), QStringLiteral("massa"), 55),
-                      centredColumn(QStringLiteral("Краска"), QStringLiteral("s_ral"), 50),
-                      numberColumn(QStringLiteral("Расх. кр."), QStringLiteral("ral_cons"), 60),
-                      textColumn(QStringLiteral("Тип ТМЦ"), QStringLiteral("s_type"), 120)},
+                      centredColumn(QStringLiteral("Краска"), QStringLiteral("s_ral"), 55),
+                      numberColumn(QStringLiteral("Расх. кр."), QStringLiteral("ral_cons"), 70),
+                      textColumn(QStringLiteral("Тип ТМЦ"), QStringLiteral("s_type"), 135)},
                      parent) {
-    grid->setMinimumSize(960, 440);
+    grid->setMinimumSize(1030, 440);
     QPushButton* edit = addCommand(QStringLiteral("Изменить"), [&logic] { logic.onEdit(); });
     edit->setDefault(true);
     addSearchBox(logic.search, [&logic] { logic.onSearchChanged(); });

@@ -39,7 +39,11 @@ void registerViews(QtUi& ui) {
     ui.registerView<TForm26, TForm26View>([](TForm26& f) { f.forms.run([&] { f.onEdit(); }); });
     ui.registerView<TForm27, TForm27View>();
     ui.registerView<TForm30, TForm30View>([](TForm30& f) {
-        f.forms.run([&] { f.list().locate(QStringLiteral("type"), QStringLiteral("2")); f.onEdit(); });
+        f.forms.run([&] {
+            f.list().locate(QStringLiteral("type"), QStringLiteral("2"));
+            if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm30-store"));
+            f.onEdit();
+        });
     });
     ui.registerView<TForm31, TForm31View>();
     ui.registerView<TForm32, TForm32View>();

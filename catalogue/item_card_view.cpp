@@ -20,6 +20,9 @@ TForm7View::TForm7View(TForm7& logic, QWidget* parent) : FormView(logic, parent)
     thick_ = new NumberBox(group);
     massaKg_ = new NumberBox(group);
     ralCons_ = new NumberBox(group);
+    unit_->setObjectName(QStringLiteral("unit"));
+    kind_->setObjectName(QStringLiteral("kind"));
+    type_->setObjectName(QStringLiteral("type"));
     fields->addRow(QStringLiteral("Наименование"), marka_);
     fields->addRow(QStringLiteral("Ед. изм."), unit_);
     fields->addRow(QStringLiteral("Расх. МТР"), massa_);

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "app/login_view.h"
 #include "app/main_window.h"
+#include <QLineEdit>
+#include <QPushButton>
 #include "app/settings.h"
 #include "data/datamodule.h"
 #include "shopfloor/journal.h"
@@ -181,7 +184,9 @@ TEST_F(Login, EachRoleGetsItsRightsAndTheMainWindow) {
         ui.verify();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(login.programEnded);
-        if (c.sessionLogin == QLatin1String("sys")) EXPECT_EQ(journal.password, QStringLiteral("plemzok"));
+        if (c.sessionLogin == QLatin1String("sys")) {
+            EXPECT_EQ(journal.password, QStringLiteral("plemzok"));
+        }
     }
 }
 
@@ -203,6 +208,22 @@ TEST_F(Login, FailedConnectionNamesTheTargetAndEnds) {
         EXPECT_TRUE(login.programEnded);
         EXPECT_EQ(main.Caption, mainWindowCaption(login.target));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window as the user meets it: empty login, the access code masked, Enter logs in, Esc ends.
+TEST_F(Login, WindowBoxesAndCancel) {
+    TForm23View view(login);
+    EXPECT_TRUE(view.loginBox->text().isEmpty());
+    EXPECT_EQ(view.passwordBox->text(), QStringLiteral("5382"));
+    EXPECT_EQ(view.passwordBox->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(view.enterButton->isDefault());
+    EXPECT_FALSE(login.programEnded);
+    view.reject();  // Esc or the frame's close button
+    EXPECT_TRUE(login.programEnded);
 }
 
 }  // namespace

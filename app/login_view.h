@@ -18,6 +18,8 @@ public:
 
     // The activation the window gets from the window system, also callable by the tour.
     void activate();
+    // Esc and the frame's close button: "Отмена".
+    void reject() override;
 
     QLabel* serverLabel;
     QLineEdit* loginBox;
@@ -28,7 +30,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void reject() override;
 
 private:
     TForm23& form_;

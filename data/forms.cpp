@@ -59,14 +59,13 @@ void Forms::GuardedUi::showModal(Form& form) {
         int depth;
         ~Resume() { dm.resumeCommands(depth); }
     } resume{forms_.dm, depth};
+    struct Shown {
+        Form& form;
+        ~Shown() { form.visible = false; }
+    } shown{form};
     form.visible = true;
     form.onShow();
-    try {
-        forms_.real_->showModal(form);
-    } catch (...) {
-        form.visible = false;
-        throw;
-    }
+    forms_.real_->showModal(form);
     form.visible = false;
     form.onClosed();
 }

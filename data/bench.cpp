@@ -136,23 +136,25 @@ int main(int argc, char** argv) {
     std::printf("filter_100k_ms: %.1f\n", median(filterTimes));
     std::printf("sort_100k_ms: %.1f\n", median(sortTimes));
 
+    // The two sides take turns statement by statement, so both meet the same state of the machine
+    // (scheduler, caches); each updates rows of its own. The first round only warms up.
     std::vector<double> cmdTimes, pqUpdateTimes;
-    for (int round = 0; round < 5; ++round) {
-        cmdTimes.push_back(ms([&] {
-            dm.beginCommand();
-            for (int i = 1; i <= 1000; ++i)
-                dm.cmd_all.execute(QStringLiteral("update bench_items set qty=qty+1 where id=") + QString::number(i));
-            dm.endCommand(true);
-        }));
-        pqUpdateTimes.push_back(ms([&] {
-            pgexec("begin");
-            char sql[128];
-            for (int i = 1; i <= 1000; ++i) {
-                std::snprintf(sql, sizeof sql, "update bench_items set qty=qty+1 where id=%d", i);
-                pgexec(sql);
-            }
-            pgexec("commit");
-        }));
+    for (int round = 0; round < 6; ++round) {
+        double odbcMs = 0, pqMs = 0;
+        dm.beginCommand();
+        pgexec("begin");
+        char sql[128];
+        for (int i = 1; i <= 1000; ++i) {
+            const QString text = QStringLiteral("update bench_items set qty=qty+1 where id=") + QString::number(i);
+            odbcMs += ms([&] { dm.cmd_all.execute(text); });
+            std::snprintf(sql, sizeof sql, "update bench_items set qty=qty+1 where id=%d", 50000 + i);
+            pqMs += ms([&] { pgexec(sql); });
+        }
+        odbcMs += ms([&] { dm.endCommand(true); });
+        pqMs += ms([&] { pgexec("commit"); });
+        if (round == 0) continue;
+        cmdTimes.push_back(odbcMs);
+        pqUpdateTimes.push_back(pqMs);
     }
     std::printf("statements_vs_libpq: %.2f\n", median(cmdTimes) / median(pqUpdateTimes));
     std::fprintf(stderr, "  (cmd_all %.1f ms, libpq %.1f ms; %zu bytes read)\n", median(cmdTimes), median(pqUpdateTimes), touched);

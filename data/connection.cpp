@@ -73,6 +73,7 @@ SQLSMALLINT targetType(ColumnKind kind) {
     switch (kind) {
     case ColumnKind::Date: return SQL_C_TYPE_DATE;
     case ColumnKind::DateTime: return SQL_C_TYPE_TIMESTAMP;
+    case ColumnKind::Integer: case ColumnKind::Decimal: return SQL_C_CHAR;  // plain ASCII digits
     default: return SQL_C_WCHAR;
     }
 }
@@ -141,6 +142,7 @@ void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
         }
         widths[c] = out.columns[c].kind == ColumnKind::Date       ? SQLLEN(sizeof(SQL_DATE_STRUCT))
                     : out.columns[c].kind == ColumnKind::DateTime ? SQLLEN(sizeof(SQL_TIMESTAMP_STRUCT))
+                    : out.columns[c].numeric()                    ? SQLLEN(chars + 1)
                                                                   : SQLLEN((chars + 1) * sizeof(SQLWCHAR));
         rowBytes += size_t(widths[c]) + sizeof(SQLLEN);
     }
@@ -184,6 +186,14 @@ void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
                 const SQLLEN ind = indicators[c][r];
                 if (ind == SQL_NULL_DATA) {
                     column.append(nullptr, 0, true);
+                    continue;
+                }
+                if (kind == ColumnKind::Integer || kind == ColumnKind::Decimal) {
+                    char16_t text[72];
+                    const char* digits = base + size_t(widths[c]) * r;
+                    const size_t length = size_t(qMin<SQLLEN>(ind == SQL_NO_TOTAL ? widths[c] - 1 : ind, 71));
+                    for (size_t i = 0; i < length; ++i) text[i] = char16_t(uchar(digits[i]));
+                    column.append(text, length, false);
                     continue;
                 }
                 if (kind == ColumnKind::Date || kind == ColumnKind::DateTime) {

@@ -1,25 +1,17 @@
 #include "catalogue/item_card_view.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QWheelEvent>
-
-TForm7View::TForm7View(TForm7& logic, QWidget* parent) : FormView(logic, parent), f_(logic) {
-    auto* group = new QGroupBox(QStringLiteral("Данные ТМЦ"), this);
-    auto* fields = new QFormLayout(group);
-    marka_ = new QLineEdit(group);
+TForm7View::TForm7View(TForm7& logic, QWidget* parent)
+    : CardView(logic, QStringLiteral("Данные ТМЦ"), QStringLiteral("Отмена"), parent), f_(logic) {
+    marka_ = new QLineEdit(this);
     marka_->setMinimumWidth(320);
-    unit_ = new KeyBox(f_.msm, QStringLiteral("s_identification"), group);
-    massa_ = new NumberBox(group);
-    kind_ = new KeyBox(f_.nomenclature, QStringLiteral("s_caption"), group);
-    type_ = new KeyBox(f_.ii_type, QStringLiteral("s_caption"), group);
-    width_ = new NumberBox(group);
-    thick_ = new NumberBox(group);
-    massaKg_ = new NumberBox(group);
-    ralCons_ = new NumberBox(group);
+    unit_ = new KeyBox(f_.msm, QStringLiteral("s_identification"), KeyBox::TrimmedTexts, this);
+    massa_ = new NumberBox(this);
+    kind_ = new KeyBox(f_.nomenclature, QStringLiteral("s_caption"), KeyBox::TrimmedTexts, this);
+    type_ = new KeyBox(f_.ii_type, QStringLiteral("s_caption"), KeyBox::TrimmedTexts, this);
+    width_ = new NumberBox(this);
+    thick_ = new NumberBox(this);
+    massaKg_ = new NumberBox(this);
+    ralCons_ = new NumberBox(this);
     unit_->setObjectName(QStringLiteral("unit"));
     kind_->setObjectName(QStringLiteral("kind"));
     type_->setObjectName(QStringLiteral("type"));
@@ -32,25 +24,14 @@ TForm7View::TForm7View(TForm7& logic, QWidget* parent) : FormView(logic, parent)
     fields->addRow(QStringLiteral("Толщина (мм)"), thick_);
     fields->addRow(QStringLiteral("Масса"), massaKg_);
     fields->addRow(QStringLiteral("Расх. краски"), ralCons_);
-
-    auto* save = new QPushButton(QStringLiteral("Записать"), this);
-    save->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] { command([this] { f_.onSave(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
+    // The wheel steps the kind only.
+    setWheelBoxes({kind_});
+    connect(saveButton, &QPushButton::clicked, this, [this] { command([this] { f_.onSave(); }); });
     fixBorder();
 }
 
 void TForm7View::load() {
-    FormView::load();
+    CardView::load();
     marka_->setText(f_.marka);
     massa_->setText(f_.massa);
     width_->setText(f_.width);
@@ -75,10 +56,6 @@ void TForm7View::store() {
 }
 
 void TForm7View::showEvent(QShowEvent* event) {
-    FormView::showEvent(event);
+    CardView::showEvent(event);
     marka_->setFocus();
-}
-
-void TForm7View::wheelEvent(QWheelEvent* event) {
-    if (!stepByWheel(kind_, event)) FormView::wheelEvent(event);
 }

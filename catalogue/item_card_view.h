@@ -2,11 +2,10 @@
 #include <QLineEdit>
 
 #include "catalogue/item_card.h"
-#include "catalogue/view_parts.h"
 #include "data/widgets/boxes.h"
-#include "data/widgets/form_view.h"
+#include "data/widgets/card_view.h"
 
-class TForm7View : public FormView {
+class TForm7View : public CardView {
     Q_OBJECT
 public:
     explicit TForm7View(TForm7& logic, QWidget* parent = nullptr);
@@ -15,7 +14,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TForm7& f_;

@@ -59,11 +59,14 @@ TEST_F(ItemCardView, WheelOverTheCardStepsTheFocusedKind) {
     wheel(120);
     EXPECT_EQ(card.kind, 1);
 
-    // With the focus elsewhere the wheel leaves the kind alone.
-    view.findChild<KeyBox*>(QStringLiteral("type"))->setFocus();
+    // With the focus elsewhere the wheel leaves the kind alone, and the other drop-downs too.
+    auto* type = view.findChild<KeyBox*>(QStringLiteral("type"));
+    type->setFocus();
     QApplication::processEvents();
+    const int typeBefore = type->currentIndex();
     wheel(-120);
     EXPECT_EQ(card.kind, 1);
+    EXPECT_EQ(type->currentIndex(), typeBefore) << "only the kind follows the wheel";
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 #include <QLineEdit>
 
 #include "catalogue/kind_card.h"
-#include "catalogue/view_parts.h"
-#include "data/widgets/form_view.h"
+#include "data/widgets/card_view.h"
 
-class TForm29View : public FormView {
+class TForm29View : public CardView {
     Q_OBJECT
 public:
     explicit TForm29View(TForm29& logic, QWidget* parent = nullptr);
@@ -14,7 +13,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TForm29& f_;

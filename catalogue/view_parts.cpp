@@ -2,44 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include "catalogue/number_text.h"
-
-KeyBox::KeyBox(DataSet& ds, QString display, QWidget* parent)
-    : QComboBox(parent), ds_(ds), display_(std::move(display)) {
-    setMaxVisibleItems(20);
-    setMinimumWidth(220);
-    connect(&ds_, &DataSet::reset, this, &KeyBox::fill);
-    fill();
-}
-
-void KeyBox::fill() {
-    const std::optional<qint64> keep = key();
-    clear();
-    if (ds_.active()) {
-        const int id = ds_.columnIndex(QStringLiteral("id")), shown = ds_.columnIndex(display_);
-        for (int r = 0; id >= 0 && shown >= 0 && r < ds_.recordCount(); ++r)
-            addItem(ds_.cell(r, shown).trimmed(), ds_.cell(r, id).toLongLong());
-    }
-    setKey(keep);
-}
-
-std::optional<qint64> KeyBox::key() const {
-    if (currentIndex() < 0) return std::nullopt;
-    return currentData().toLongLong();
-}
-
-void KeyBox::setKey(std::optional<qint64> key) { setCurrentIndex(key ? findData(*key) : -1); }
-
-bool stepByWheel(QComboBox* box, QWheelEvent* event) {
-    const int step = event->angleDelta().y() > 0 ? -1 : event->angleDelta().y() < 0 ? 1 : 0;
-    if (!box || !box->hasFocus() || !box->isEnabled() || step == 0 || box->count() == 0) return false;
-    const int next = qBound(0, box->currentIndex() + step, box->count() - 1);
-    if (next != box->currentIndex()) box->setCurrentIndex(next);
-    event->accept();
-    return true;
-}
 
 void CellButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const {
     QStyleOptionButton button;

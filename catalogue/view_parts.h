@@ -1,33 +1,9 @@
 #pragma once
-// View pieces of the catalogue and routing windows: a drop-down keyed by a data set's `id`, the
-// "..." cell of a list row, number columns, and the mouse wheel that steps a focused drop-down.
-#include <QComboBox>
+// View pieces of the catalogue and routing lists: the "..." cell of a list row and number columns.
 #include <QStyledItemDelegate>
-#include <optional>
 
 #include "data/dataset.h"
 #include "data/widgets/grid.h"
-
-class QWheelEvent;
-
-// Shows `display` of every visible row of its data set, keyed by `id`; refilled whenever the data
-// set is opened, closed or filtered. Nothing chosen is an empty key.
-class KeyBox : public QComboBox {
-    Q_OBJECT
-public:
-    KeyBox(DataSet& ds, QString display, QWidget* parent = nullptr);
-    std::optional<qint64> key() const;
-    void setKey(std::optional<qint64> key);  // nothing chosen when the key is not in the list
-
-private:
-    void fill();
-    DataSet& ds_;
-    QString display_;
-};
-
-// Turning the wheel anywhere over a window moves the choice of `box` while it has the focus.
-// Returns false when the event is not for it.
-bool stepByWheel(QComboBox* box, QWheelEvent* event);
 
 // The "..." cell: painted as a small push button in the last column of a list.
 class CellButtonDelegate : public QStyledItemDelegate {

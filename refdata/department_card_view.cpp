@@ -6,7 +6,7 @@ TForm31View::TForm31View(TForm31& logic, QWidget* parentWidget)
     name->setMaxLength(254);
     description = new QLineEdit(this);
     description->setMaxLength(4000);
-    parent = new LookupBox(logic.departments, true, this);
+    parent = new KeyBox(logic.departments, QStringLiteral("s_caption"), KeyBox::EmptyEntry, this);
     store_ = new QCheckBox(QStringLiteral("Склад"), this);
     kind = new QComboBox(this);
     kind->addItems(TForm31::kinds);
@@ -25,7 +25,7 @@ void TForm31View::load() {
     CardView::load();
     name->setText(card_.name);
     description->setText(card_.description);
-    parent->setKey(card_.parent);
+    parent->setKeyOrZero(card_.parent);
     store_->setChecked(card_.store);
     kind->setEnabled(card_.store);
     kind->setCurrentIndex(card_.store ? card_.kind : -1);
@@ -34,7 +34,7 @@ void TForm31View::load() {
 void TForm31View::store() {
     card_.name = name->text();
     card_.description = description->text();
-    card_.parent = parent->key();
+    card_.parent = parent->keyOrZero();
     card_.store = store_->isChecked();
     card_.kind = card_.store ? kind->currentIndex() : -1;
 }

@@ -13,7 +13,7 @@ public:
     void store() override;
 
     QLineEdit *name, *description;
-    LookupBox* parent;
+    KeyBox* parent;
     QCheckBox* store_;
     QComboBox* kind;
 

@@ -7,9 +7,9 @@ TForm2View::TForm2View(TForm2& logic, QWidget* parent)
     patronymic = new QLineEdit(this);
     for (QLineEdit* e : {surname, firstName, patronymic}) e->setMaxLength(254);
     surname->setMinimumWidth(300);
-    department = new LookupBox(logic.departments, false, this);
-    position = new LookupBox(logic.positions, false, this);
-    role = new LookupBox(logic.roles, false, this);
+    department = new KeyBox(logic.departments, QStringLiteral("s_caption"), KeyBox::NoOptions, this);
+    position = new KeyBox(logic.positions, QStringLiteral("s_caption"), KeyBox::NoOptions, this);
+    role = new KeyBox(logic.roles, QStringLiteral("s_caption"), KeyBox::NoOptions, this);
     fields->addRow(QStringLiteral("Фамилия"), surname);
     fields->addRow(QStringLiteral("Имя"), firstName);
     fields->addRow(QStringLiteral("Отчество"), patronymic);
@@ -25,18 +25,18 @@ void TForm2View::load() {
     surname->setText(card_.surname);
     firstName->setText(card_.firstName);
     patronymic->setText(card_.patronymic);
-    department->setKey(card_.department);
-    position->setKey(card_.position);
-    role->setKey(card_.role);
+    department->setKeyOrZero(card_.department);
+    position->setKeyOrZero(card_.position);
+    role->setKeyOrZero(card_.role);
 }
 
 void TForm2View::store() {
     card_.surname = surname->text();
     card_.firstName = firstName->text();
     card_.patronymic = patronymic->text();
-    card_.department = department->key();
-    card_.position = position->key();
-    card_.role = role->key();
+    card_.department = department->keyOrZero();
+    card_.position = position->keyOrZero();
+    card_.role = role->keyOrZero();
 }
 
 void TForm2View::showEvent(QShowEvent* event) {

@@ -12,7 +12,7 @@ public:
     void store() override;
 
     QLineEdit *surname, *firstName, *patronymic;
-    LookupBox *department, *position, *role;
+    KeyBox *department, *position, *role;
 
 protected:
     void showEvent(QShowEvent* event) override;

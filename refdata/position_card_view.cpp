@@ -7,7 +7,7 @@ TForm27View::TForm27View(TForm27& logic, QWidget* parent)
     name->setMinimumWidth(300);
     description = new QLineEdit(this);
     description->setMaxLength(4000);
-    department = new LookupBox(logic.departments, false, this);
+    department = new KeyBox(logic.departments, QStringLiteral("s_caption"), KeyBox::NoOptions, this);
     fields->addRow(QStringLiteral("Наименование"), name);
     fields->addRow(QStringLiteral("Описание"), description);
     fields->addRow(QStringLiteral("Подразделение"), department);
@@ -19,11 +19,11 @@ void TForm27View::load() {
     CardView::load();
     name->setText(card_.name);
     description->setText(card_.description);
-    department->setKey(card_.department);
+    department->setKeyOrZero(card_.department);
 }
 
 void TForm27View::store() {
     card_.name = name->text();
     card_.description = description->text();
-    card_.department = department->key();
+    card_.department = department->keyOrZero();
 }

@@ -12,7 +12,7 @@ public:
     void store() override;
 
     QLineEdit *name, *description;
-    LookupBox* department;
+    KeyBox* department;
 
 private:
     TForm27& card_;

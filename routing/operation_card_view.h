@@ -1,13 +1,11 @@
 #pragma once
 #include <QLineEdit>
-#include <QPushButton>
 
-#include "catalogue/view_parts.h"
 #include "data/widgets/boxes.h"
-#include "data/widgets/form_view.h"
+#include "data/widgets/card_view.h"
 #include "routing/operation_card.h"
 
-class TForm10View : public FormView {
+class TForm10View : public CardView {
     Q_OBJECT
 public:
     explicit TForm10View(TForm10& logic, QWidget* parent = nullptr);
@@ -23,5 +21,4 @@ private:
     QLineEdit* type_;
     KeyBox* kind_;
     NumberBox* price_;
-    QPushButton* save_;
 };

@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "data/widgets/form_view.h"
+#include "data/widgets/card_view.h"
 #include "routing/operation_type_card.h"
 
-class TForm9View : public FormView {
+class TForm9View : public CardView {
     Q_OBJECT
 public:
     explicit TForm9View(TForm9& logic, QWidget* parent = nullptr);

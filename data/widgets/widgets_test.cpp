@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "boxes.h"
+#include "card_view.h"
 #include "form_view.h"
 #include "grid.h"
 #include "test_db.h"
@@ -71,6 +72,54 @@ TEST_F(ViewPiecesTest, SearchBoxArrowsMoveTheListAndGridFollowsIt) {
     ds.setFilter(QStringLiteral("marka like 'В%'"));
     ds.setFiltered(true);
     EXPECT_EQ(grid.model()->rowCount(), 1);
+}
+
+TEST_F(ViewPiecesTest, KeyBoxKeepsNothingChosenApartFromKeyZero) {
+    exec(QStringLiteral("create table kinds(id int, s_caption text); insert into kinds values (0,' Лист '),(1,'Труба'),(2,'Уголок')"));
+    DataSet kinds(dm.ADO_DB, QStringLiteral("kinds"), QStringLiteral("select * from kinds order by id"));
+    kinds.open();
+    using O = KeyBox::Option;
+    struct Case {
+        KeyBox::Options options;
+        std::optional<qint64> set;
+        int index;
+        const char* shown;
+        std::optional<qint64> key;
+    };
+    const Case cases[] = {
+        {O::NoOptions, std::nullopt, -1, "", std::nullopt},
+        {O::NoOptions, 0, 0, " Лист ", 0},
+        {O::TrimmedTexts, 0, 0, "Лист", 0},
+        {O::NoOptions, 7, -1, "", std::nullopt},
+        {O::EmptyEntry, std::nullopt, 0, "", std::nullopt},
+        {O::EmptyEntry, 0, 1, " Лист ", 0},
+        {O::EmptyEntry, 2, 3, "Уголок", 2},
+        {O::EmptyEntry, 7, -1, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        KeyBox box(kinds, QStringLiteral("s_caption"), c.options);
+        box.setKey(c.set);
+        const std::string at = "options " + std::to_string(int(c.options)) + ", key " + (c.set ? std::to_string(*c.set) : "none");
+        EXPECT_EQ(box.currentIndex(), c.index) << at;
+        EXPECT_EQ(box.currentText().toStdString(), c.shown) << at;
+        EXPECT_EQ(box.key(), c.key) << at;
+        EXPECT_EQ(box.keyOrZero(), c.key.value_or(0)) << at;
+    }
+
+    // Windows that hold "nothing chosen" as 0 get the empty entry for it.
+    KeyBox box(kinds, QStringLiteral("s_caption"), KeyBox::EmptyEntry);
+    box.setKeyOrZero(0);
+    EXPECT_EQ(box.currentIndex(), 0);
+    // A refill keeps the choice while its row is listed.
+    box.setKey(2);
+    kinds.setFilter(QStringLiteral("id<>1"));
+    kinds.setFiltered(true);
+    EXPECT_EQ(box.count(), 3);
+    EXPECT_EQ(box.key(), 2);
+    kinds.setFilter(QStringLiteral("id<>2"));
+    EXPECT_EQ(box.key(), std::nullopt);
+    kinds.close();
+    EXPECT_EQ(box.count(), 1) << "a closed list leaves only the empty entry";
 }
 
 class FailingForm : public Form {

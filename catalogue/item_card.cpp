@@ -1,6 +1,6 @@
 #include "catalogue/item_card.h"
 
-#include "catalogue/number_text.h"
+#include "data/number_text.h"
 #include "data/datamodule.h"
 #include "data/sql_text.h"
 

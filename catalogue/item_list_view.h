@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/item_list.h"
-#include "catalogue/view_parts.h"
+#include "data/widgets/list_view.h"
 
 class TForm3View : public ListWindowView {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/item_picker.h"
-#include "catalogue/view_parts.h"
+#include "data/widgets/list_view.h"
 
 class TForm303View : public ListWindowView {
     Q_OBJECT

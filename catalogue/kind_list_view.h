@@ -1,6 +1,6 @@
 #pragma once
 #include "catalogue/kind_list.h"
-#include "catalogue/view_parts.h"
+#include "data/widgets/list_view.h"
 
 class TForm28View : public ListWindowView {
     Q_OBJECT

@@ -4,9 +4,9 @@
 
 TForm34View::TForm34View(TForm34& logic, QWidget* parent)
     : ListFormView(logic,
-                   {column(QStringLiteral("Наименование"), QStringLiteral("s_full_caption"), 340),
-                    column(QStringLiteral("ОГРН"), QStringLiteral("s_ogrn"), 140),
-                    column(QStringLiteral("ИНН"), QStringLiteral("s_inn"), 120)},
+                   {textColumn(QStringLiteral("Наименование"), QStringLiteral("s_full_caption"), 340),
+                    textColumn(QStringLiteral("ОГРН"), QStringLiteral("s_ogrn"), 140),
+                    textColumn(QStringLiteral("ИНН"), QStringLiteral("s_inn"), 120)},
                    parent),
       list_(logic) {
     requests = new QCheckBox(QStringLiteral("Заявки"), this);

@@ -2,9 +2,9 @@
 
 TForm26View::TForm26View(TForm26& logic, QWidget* parent)
     : ListFormView(logic,
-                   {column(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 220),
-                    column(QStringLiteral("Описание"), QStringLiteral("s_description"), 240),
-                    column(QStringLiteral("Подразделение"), QStringLiteral("s_dep"), 180)},
+                   {textColumn(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 220),
+                    textColumn(QStringLiteral("Описание"), QStringLiteral("s_description"), 240),
+                    textColumn(QStringLiteral("Подразделение"), QStringLiteral("s_dep"), 180)},
                    parent) {
     fixBorder();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/view_parts.h"
+#include "data/widgets/list_view.h"
 #include "routing/operation_type_list.h"
 
 class TForm8View : public ListWindowView {

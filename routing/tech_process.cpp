@@ -2,7 +2,7 @@
 
 #include "catalogue/item_list.h"
 #include "catalogue/item_picker.h"
-#include "catalogue/number_text.h"
+#include "data/number_text.h"
 #include "data/datamodule.h"
 #include "data/sql_text.h"
 #include "routing/operation_card.h"

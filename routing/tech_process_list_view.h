@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/view_parts.h"
+#include "data/widgets/list_view.h"
 #include "routing/tech_process_list.h"
 
 class TForm4View : public ListWindowView {

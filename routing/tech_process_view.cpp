@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "catalogue/view_parts.h"
+#include "data/widgets/list_view.h"
 
 TForm33View::TForm33View(TForm33& logic, QWidget* parent) : FormView(logic, parent), f_(logic) {
     header_ = new QGroupBox(this);

@@ -1,55 +1,12 @@
-#include "catalogue/view_parts.h"
+#include "list_view.h"
 
 #include <QApplication>
-#include <QPainter>
-
-#include "catalogue/number_text.h"
-
-void CellButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const {
-    QStyleOptionButton button;
-    button.rect = option.rect.adjusted(1, 1, -1, -1);
-    button.text = QStringLiteral("...");
-    button.state = QStyle::State_Enabled | QStyle::State_Raised;
-    const QWidget* w = option.widget;
-    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &button, painter, w);
-}
-
-GridColumn cellButtonColumn() {
-    GridColumn c;
-    c.field = QStringLiteral("id");
-    c.align = Qt::AlignCenter;
-    c.width = 24;
-    c.format = [](const QString&) { return QStringLiteral("..."); };
-    return c;
-}
-
-GridColumn numberColumn(const QString& title, const QString& field, int width) {
-    GridColumn c;
-    c.title = title;
-    c.field = field;
-    c.align = Qt::AlignRight | Qt::AlignVCenter;
-    c.width = width;
-    c.format = [](const QString& raw) { return displayNumber(raw); };
-    return c;
-}
-
-GridColumn textColumn(const QString& title, const QString& field, int width) {
-    GridColumn c;
-    c.title = title;
-    c.field = field;
-    c.width = width;
-    return c;
-}
-
-GridColumn centredColumn(const QString& title, const QString& field, int width) {
-    GridColumn c = textColumn(title, field, width);
-    c.align = Qt::AlignCenter;
-    return c;
-}
-
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QVBoxLayout>
+
+#include "number_text.h"
 
 ListWindowView::ListWindowView(Form& logic, DataSet& ds, std::vector<GridColumn> columns, QWidget* parent)
     : FormView(logic, parent) {
@@ -57,34 +14,40 @@ ListWindowView::ListWindowView(Form& logic, DataSet& ds, std::vector<GridColumn>
     grid->horizontalHeader()->setSectionsMovable(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
-    row_ = new QHBoxLayout;
-    layout->addLayout(row_);
+    commandRow = new QHBoxLayout;
+    layout->addLayout(commandRow);
 }
 
 QPushButton* ListWindowView::addCommand(const QString& caption, std::function<void()> fn) {
     auto* b = new QPushButton(caption, this);
+    // Enter in the search box is no command unless a window makes one its default.
     b->setAutoDefault(false);
-    row_->addWidget(b);
+    commandRow->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, fn] { command(fn); });
     return b;
 }
 
-void ListWindowView::addSearchBox(QString& text, std::function<void()> changed) {
+void ListWindowView::addSearchBox(QString& text, std::function<void()> changed, int minimumWidth, int stretch) {
     searchText_ = &text;
     searchBox = new SearchBox(grid->dataSet(), this);
-    searchBox->setMinimumWidth(180);
-    row_->addWidget(searchBox, 1);
+    searchBox->setMinimumWidth(minimumWidth);
+    commandRow->addWidget(searchBox, stretch);
     connect(searchBox, &QLineEdit::textChanged, this, [this, changed](const QString& typed) {
         *searchText_ = typed;
         command(changed);
     });
 }
 
+void ListWindowView::addStretch() {
+    commandRow->addStretch();
+    stretched_ = true;
+}
+
 void ListWindowView::addExit() {
-    row_->addStretch();
+    if (!stretched_) addStretch();
     exitButton = new QPushButton(QStringLiteral("Выход"), this);
     exitButton->setAutoDefault(false);
-    row_->addWidget(exitButton);
+    commandRow->addWidget(exitButton);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -116,4 +79,43 @@ void ListWindowView::load() {
 void ListWindowView::showEvent(QShowEvent* event) {
     FormView::showEvent(event);
     if (searchBox && searchBox->isVisibleTo(this)) searchBox->setFocus();
+}
+
+GridColumn textColumn(const QString& title, const QString& field, int width) {
+    GridColumn c;
+    c.title = title;
+    c.field = field;
+    c.width = width;
+    return c;
+}
+
+GridColumn centredColumn(const QString& title, const QString& field, int width) {
+    GridColumn c = textColumn(title, field, width);
+    c.align = Qt::AlignCenter;
+    return c;
+}
+
+GridColumn numberColumn(const QString& title, const QString& field, int width) {
+    GridColumn c = textColumn(title, field, width);
+    c.align = Qt::AlignRight | Qt::AlignVCenter;
+    c.format = [](const QString& raw) { return displayNumber(raw); };
+    return c;
+}
+
+GridColumn cellButtonColumn() {
+    GridColumn c;
+    c.field = QStringLiteral("id");
+    c.align = Qt::AlignCenter;
+    c.width = 24;
+    c.format = [](const QString&) { return QStringLiteral("..."); };
+    return c;
+}
+
+void CellButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const {
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.text = QStringLiteral("...");
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    const QWidget* w = option.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &button, painter, w);
 }

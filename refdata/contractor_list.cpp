@@ -67,4 +67,7 @@ void TForm34::onRequestsClicked() {
     list().open();
 }
 
-void TForm34::onClosed() { useText(allContractors); }
+void TForm34::onClosed() {
+    ListForm::onClosed();
+    useText(allContractors);
+}

@@ -18,6 +18,13 @@ void ListForm::onSearch() {
     ds.setFiltered(true);
 }
 
+void ListForm::onShow() {
+    if (!hasSearch()) search.clear();
+    onSearch();
+}
+
+void ListForm::onClosed() { list().setFiltered(false); }
+
 QString ListForm::searchFilter(const QString& typed) const { return likePrefixFilter(QStringLiteral("s_caption"), typed); }
 
 void ListForm::onTitleClick(const QString& field) {

@@ -27,6 +27,8 @@ public:
     virtual bool hasAdd() const { return true; }
     virtual bool hasEdit() const { return true; }
     virtual bool hasDelete() const { return true; }
+    // Whether the window has a search box (the role administration list has none).
+    virtual bool hasSearch() const { return true; }
 
     // Commands.
     virtual void onAdd() {}
@@ -39,6 +41,12 @@ public:
     // The main menu's command: mode 0, the commands under their own captions, the list opened for
     // the showing and closed after it.
     virtual void showFromMenu();
+
+    // The list shows what its own search box says, whatever another window left on the shared data
+    // set; when the window closes the filter is switched off again for the other windows that read
+    // the data set (the box keeps its text and filters again at the next showing).
+    void onShow() override;
+    void onClosed() override;
 
 protected:
     // The client filter for a typed text (not empty): "s_caption like '{text}%'" unless a list says

@@ -19,6 +19,7 @@ ListFormView::ListFormView(ListForm& logic, std::vector<GridColumn> columns, QWi
 
 void ListFormView::load() {
     ListWindowView::load();
+    searchBox->setVisible(list_.hasSearch());
     addButton->setVisible(list_.hasAdd() && list_.addVisible);
     editButton->setVisible(list_.hasEdit());
     editButton->setText(list_.editCaption);

@@ -180,6 +180,38 @@ TEST_F(ListTest, MenuCommandShowsTheListOpenWithItsOwnCommandsAndClosesItAfter) 
     }
 }
 
+TEST_F(ListTest, EachListShowsWhatItsOwnSearchBoxSays) {
+    // "Роли" and "Администрарование" show the same data set: a search typed in the first must not
+    // hide roles in the second, which has no search box to clear it.
+    TForm32& roles = forms.get<TForm32>();
+    TForm35& admin = forms.get<TForm35>();
+    ui.onShow<TForm32>([&](TForm32& f) {
+        f.search = "Мас";
+        f.onSearch();
+        EXPECT_EQ(visible(f.list(), "s_caption"), QStringList{"Мастер"});
+    });
+    ASSERT_TRUE(run([&] { roles.showFromMenu(); }));
+    EXPECT_FALSE(dm.role.filtered()) << "no filter is left for the next window";
+    ui.onShow<TForm35>([&](TForm35& f) { EXPECT_EQ(visible(f.list(), "s_caption"), (QStringList{"Кладовщик", "Мастер"})); });
+    ASSERT_TRUE(run([&] { admin.showFromMenu(); }));
+    ui.onShow<TForm32>([&](TForm32& f) {
+        EXPECT_EQ(f.search, "Мас") << "the box keeps its text";
+        EXPECT_EQ(visible(f.list(), "s_caption"), QStringList{"Мастер"}) << "and the list agrees with it";
+    });
+    ASSERT_TRUE(run([&] { roles.showFromMenu(); }));
+
+    // A contractor search does not narrow the contractors other windows read afterwards.
+    TForm34& contractors = forms.get<TForm34>();
+    ui.onShow<TForm34>([&](TForm34& f) {
+        f.search = "Ром";
+        f.onSearch();
+    });
+    ASSERT_TRUE(run([&] { contractors.showFromMenu(); }));
+    dm.jur_person.open();
+    EXPECT_EQ(dm.jur_person.recordCount(), 2);
+    dm.jur_person.close();
+}
+
 TEST_F(ListTest, TitleClickSortsAndASecondClickReverses) {
     TForm26& list = forms.get<TForm26>();
     list.list().open();

@@ -22,7 +22,10 @@ int TForm5::choose(int mode) {
     return chooseResult;
 }
 
-void TForm5::onShow() { chooseResult = 0; }
+void TForm5::onShow() {
+    chooseResult = 0;
+    ListForm::onShow();
+}
 
 void TForm5::onAdd() {
     TForm2& card = forms.get<TForm2>();

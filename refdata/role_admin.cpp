@@ -7,9 +7,15 @@ TForm35::TForm35(Forms& f) : ListForm(f, QStringLiteral("Роли")) {}
 
 DataSet& TForm35::list() const { return dm().role; }
 
-void TForm35::onShow() { list().open(); }
+void TForm35::onShow() {
+    list().open();
+    ListForm::onShow();
+}
 
-void TForm35::onClosed() { list().close(); }
+void TForm35::onClosed() {
+    ListForm::onClosed();
+    list().close();
+}
 
 void TForm35::onAdd() {
     TForm58& card = forms.get<TForm58>();

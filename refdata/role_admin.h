@@ -9,6 +9,7 @@ public:
     explicit TForm35(Forms& forms);
     DataSet& list() const override;
     bool hasDelete() const override { return false; }
+    bool hasSearch() const override { return false; }
 
     void onShow() override;    // `role` opened
     void onClosed() override;  // ... and closed

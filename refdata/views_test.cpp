@@ -7,6 +7,7 @@
 #include "contractor_list_view.h"
 #include "department_card_view.h"
 #include "person_list_view.h"
+#include "role_list_view.h"
 #include "test_rows.h"
 
 namespace {
@@ -37,6 +38,17 @@ TEST_F(ViewsTest, ListShowsItsCommandsAsChooserAndFromTheMenu) {
     EXPECT_EQ(seen[1].edit, "Изменить");
     EXPECT_FALSE(seen[1].isDefault);
     EXPECT_TRUE(seen[1].add && seen[1].remove);
+}
+
+TEST_F(ViewsTest, OnlyTheReadOnlyRoleListHasASearchBox) {
+    TForm32View roles(forms.get<TForm32>());
+    TForm35View admin(forms.get<TForm35>());
+    roles.load();
+    admin.load();
+    EXPECT_FALSE(roles.searchBox->isHidden());
+    EXPECT_TRUE(admin.searchBox->isHidden());
+    EXPECT_FALSE(admin.addButton->isHidden());
+    EXPECT_TRUE(admin.deleteButton->isHidden()) << "roles are not deleted";
 }
 
 TEST_F(ViewsTest, TypingInTheSearchBoxFiltersTheList) {

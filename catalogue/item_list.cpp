@@ -125,7 +125,7 @@ void TForm3::onTitleClicked(const QString& field) {
     list().setSort(catalogueSortAfterClick(list().sort(), field));
 }
 
-bool TForm3::techProcessesAvailable() const { return !forms.get<TForm4>().visible; }
+bool TForm3::techProcessesAvailable() const { return Tag == 0 && !forms.get<TForm4>().visible; }
 
 void TForm3::onTechProcesses() {
     if (!list().active() || list().isEmpty() || !techProcessesAvailable()) return;

@@ -61,7 +61,8 @@ public:
     void onSearchChanged();                         // the search box text changed
     void onTitleClicked(const QString& field);      // a column title
     void onTechProcesses();                         // the "..." cell of a row
-    // Whether the "..." cell may open the tech processes now (not while they are open beneath).
+    // Whether the "..." cell may open the tech processes now: not while the list chooses for another
+    // window, nor while the tech processes are open beneath.
     bool techProcessesAvailable() const;
 
 private:

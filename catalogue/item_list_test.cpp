@@ -285,6 +285,10 @@ TEST_F(Catalogue, ChooserHandsTheRowBackOrStaysOpen) {
         EXPECT_FALSE(f.takeCloseRequest());
         EXPECT_TRUE(handed.empty());
 
+        // While choosing, the "..." cell opens no tech processes.
+        EXPECT_FALSE(f.techProcessesAvailable());
+        f.onTechProcesses();
+
         goTo(QStringLiteral("Полка стеллажная ПС-800"));
         f.onEdit();
         EXPECT_TRUE(f.takeCloseRequest());

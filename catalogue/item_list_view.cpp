@@ -20,8 +20,8 @@ void paintPaintedRows(DataGrid* grid) {
 TForm3View::TForm3View(TForm3& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),
                      {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 290),
-                      textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 200),
-                      numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price"), 80),
+                      textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 230),
+                      numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price"), 95),
                       centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification"), 60),
                       numberColumn(QStringLiteral("Длина"), QStringLiteral("width"), 55),
                       numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 70),
@@ -53,6 +53,6 @@ void TForm3View::load() {
     add_->setVisible(f_.addVisible);
     delete_->setVisible(f_.deleteVisible);
     edit_->setText(f_.editCaption);
-    // Not offered while the tech processes are open beneath (the catalogue chooses for them).
+    // Not offered while choosing, nor while the tech processes are open beneath.
     grid->setColumnHidden(grid->dataModel()->columnCount() - 1, !f_.techProcessesAvailable());
 }

@@ -3,13 +3,13 @@
 TForm4View::TForm4View(TForm4& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),
                      {centredColumn(QStringLiteral("Номер"), QStringLiteral("id"), 55),
-                      textColumn(QStringLiteral("Изделие"), QStringLiteral("s_ii"), 250),
+                      textColumn(QStringLiteral("Изделие"), QStringLiteral("s_ii"), 300),
                       textColumn(QStringLiteral("Материал"), QStringLiteral("s_gds"), 230),
-                      textColumn(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 250),
+                      textColumn(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 300),
                       numberColumn(QStringLiteral("Цена"), QStringLiteral("full_price"), 70)},
                      parent),
       f_(logic) {
-    grid->setMinimumSize(900, 420);
+    grid->setMinimumSize(1000, 420);
     add_ = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
     addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
     delete_ = addCommand(QStringLiteral("Удалить"), [this] { f_.onDelete(); });

@@ -1,10 +1,8 @@
 #include "catalogue/item_list_view.h"
 
 #include "data/datamodule.h"
+#include "data/number_text.h"
 
-namespace {
-
-// Painted items are shown on light green.
 void paintPaintedRows(DataGrid* grid) {
     DataSetModel* model = grid->dataModel();
     model->rowStyle = [model](int row) {
@@ -15,13 +13,26 @@ void paintPaintedRows(DataGrid* grid) {
     };
 }
 
+namespace {
+
+// The cost price is a moving average with many decimals: shown in kopecks.
+GridColumn costColumn() {
+    GridColumn c = numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price"), 95);
+    c.format = [](const QString& raw) {
+        bool ok = false;
+        const double v = raw.toDouble(&ok);
+        return ok ? displayNumber(QString::number(v, 'f', 2)) : raw;
+    };
+    return c;
+}
+
 }  // namespace
 
 TForm3View::TForm3View(TForm3& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),
                      {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 290),
                       textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 230),
-                      numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price"), 95),
+                      costColumn(),
                       centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification"), 60),
                       numberColumn(QStringLiteral("Длина"), QStringLiteral("width"), 55),
                       numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 70),

@@ -12,3 +12,6 @@ private:
     TForm3& f_;
     QPushButton *add_, *edit_, *delete_;
 };
+
+// Painted items are shown on light green (both catalogue lists).
+void paintPaintedRows(DataGrid* grid);

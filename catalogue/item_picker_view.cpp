@@ -1,5 +1,7 @@
 #include "catalogue/item_picker_view.h"
 
+#include "catalogue/item_list_view.h"
+
 TForm303View::TForm303View(TForm303& logic, QWidget* parent)
     : ListWindowView(logic, logic.inventory_items,
                      {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 290),
@@ -13,6 +15,7 @@ TForm303View::TForm303View(TForm303& logic, QWidget* parent)
                       textColumn(QStringLiteral("Тип ТМЦ"), QStringLiteral("s_type"), 135)},
                      parent) {
     grid->setMinimumSize(1060, 440);
+    paintPaintedRows(grid);
     QPushButton* edit = addCommand(QStringLiteral("Изменить"), [&logic] { logic.onEdit(); });
     edit->setDefault(true);
     addSearchBox(logic.search, [&logic] { logic.onSearchChanged(); });

@@ -1,10 +1,12 @@
 #include "shopfloor/journal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "data/datamodule.h"
@@ -37,11 +39,11 @@ protected:
     // A record; returns its id.
     QString record(const QDate& date, int kind, const QString& qty = QStringLiteral("5"), int defects = 0,
                    const QString& price = QStringLiteral("1"), const QString& ok = QStringLiteral("no"),
-                   const QString& lineId = QString()) {
+                   const QString& lineId = QString(), const QString& operationId = QString()) {
         return scalar(QStringLiteral("insert into accounts_dep.smena(w_id, i_id, o_id, cena, kol_vo, brak, data, smena, "
                                      "time, ok, id_doc, id_doc_item) values (%1, %2, %3, %4, %5, %6, '%7', %8, 8, '%9', "
                                      "%10, %11) returning id")
-                          .arg(worker, product, operation, price, qty)
+                          .arg(worker, product, operationId.isEmpty() ? operation : operationId, price, qty)
                           .arg(defects)
                           .arg(sql::dateText(date))
                           .arg(kind)
@@ -71,6 +73,15 @@ TEST_F(Journal, ListsOfTheDateByShiftKind) {
     exec(QStringLiteral("set session_replication_role = origin"));
     ASSERT_FALSE(lostColour.isEmpty());
     record(kMonday, 1, QStringLiteral("1"), 0, QStringLiteral("1"), QStringLiteral("no"), lostColour);
+    // An operation of the product whose operation type is gone.
+    const QString untyped = scalar(QStringLiteral("select max(o.id) from mnf_operation.operation o, mnf_proc_tech.proc_tech pt "
+                                                  "where pt.id = o.id_proc_tech and pt.id_inventory_items = %1 and o.id <> %2")
+                                       .arg(product, operation));
+    ASSERT_FALSE(untyped.isEmpty());
+    exec(QStringLiteral("set session_replication_role = replica"));
+    exec(QStringLiteral("update mnf_operation.operation set id_type = 999999 where id = ") + untyped);
+    exec(QStringLiteral("set session_replication_role = origin"));
+    record(kMonday, 1, QStringLiteral("1"), 0, QStringLiteral("1"), QStringLiteral("no"), QString(), untyped);
 
     journal.onShow();
     EXPECT_EQ(journal.date, kMonday);
@@ -172,6 +183,42 @@ TEST_F(Journal, ViewColumnsSelectorsAndRights) {
                                                       view.weekendBox, view.refreshButton, view.addButton, view.grids})
         EXPECT_FALSE(w->isEnabled());
     EXPECT_TRUE(view.exitButton->isEnabled());
+}
+
+// A date typed into the picker counts once it is complete: its first digit alone re-reads nothing
+// and leaves the focus in the box for the next one.
+TEST_F(Journal, TypedDateCountsWhenComplete) {
+    journal.onShow();
+    TForm45View view(journal);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    view.datePicker->setFocus();
+    view.datePicker->setSelectedSection(QDateTimeEdit::DaySection);
+    clearSent();
+    QTest::keyClicks(view.datePicker, QStringLiteral("10"));
+    EXPECT_EQ(journal.date, kMonday);
+    EXPECT_TRUE(observer.queries().isEmpty());
+    EXPECT_EQ(view.datePicker->text(), QStringLiteral("10.03.2031"));
+    QTest::keyClick(view.datePicker, Qt::Key_Return);
+    EXPECT_EQ(journal.date, QDate(2031, 3, 10));
+    EXPECT_EQ(observer.queries().size(), 4);
+    EXPECT_TRUE(view.grids->currentWidget()->hasFocus());
+}
+
+// The window has a fixed size, and every visible column fits without scrolling.
+TEST_F(Journal, FixedWindowShowsEveryColumn) {
+    journal.onShow();
+    TForm45View view(journal);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.minimumSize(), view.maximumSize());
+    const DataGrid* grid = view.grid[0];
+    ASSERT_EQ(view.grids->currentWidget(), grid);
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), grid->viewport()->width())
+            << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,11 +35,11 @@ std::vector<GridColumn> TForm45View::columns() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("Фамилия И.О."), QStringLiteral("fio"), left, 210, false, {}},
-        {QStringLiteral("Марка изделия"), QStringLiteral("marka"), left, 150, false, {}},
-        {QStringLiteral("Операция"), QStringLiteral("vid_oper"), left, 120, false, {}},
-        {QStringLiteral("Вид"), QStringLiteral("nmn"), left, 140, false, {}},
-        {QStringLiteral("Цвет"), QStringLiteral("s_caption_color"), left, 170, false, {}},
+        {QStringLiteral("Фамилия И.О."), QStringLiteral("fio"), left, 215, false, {}},
+        {QStringLiteral("Марка изделия"), QStringLiteral("marka"), left, 225, false, {}},
+        {QStringLiteral("Операция"), QStringLiteral("vid_oper"), left, 95, false, {}},
+        {QStringLiteral("Вид"), QStringLiteral("nmn"), left, 130, false, {}},
+        {QStringLiteral("Цвет"), QStringLiteral("s_caption_color"), left, 245, false, {}},
         {QStringLiteral("Часы"), QStringLiteral("time"), right, 45, false, {}},
         {QStringLiteral("Кол-во"), QStringLiteral("kol_vo"), right, 60, false, decimalComma},
         {QStringLiteral("Брак"), QStringLiteral("brak"), right, 45, false, {}},
@@ -76,6 +77,9 @@ TForm45View::TForm45View(TForm45& f) : FormView(f), form_(f) {
     datePicker = new QDateEdit(this);
     datePicker->setCalendarPopup(true);
     datePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // A date typed digit by digit counts once it is complete (Enter or leaving the box): the first
+    // digit alone must not re-read the lists and send the focus to the grid.
+    datePicker->setKeyboardTracking(false);
     bar->addWidget(datePicker);
     weekendBox = new QCheckBox(QStringLiteral("Выходной"), this);
     // It only tells whether the date is a Saturday or Sunday.
@@ -99,7 +103,11 @@ TForm45View::TForm45View(TForm45& f) : FormView(f), form_(f) {
         grids->addWidget(g);
     }
     layout->addWidget(grids);
-    resize(1250, 600);
+    // Wide enough for every visible column; the window keeps a fixed size like every other.
+    int width = 2 * grid[0]->frameWidth() + grid[0]->verticalHeader()->width() + 2;
+    for (const GridColumn& c : columns())
+        if (!c.hidden) width += c.width;
+    grids->setMinimumSize(width, 520);
 
     connect(datePicker, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         command([this, d] { form_.onDateChanged(d); });
@@ -108,6 +116,7 @@ TForm45View::TForm45View(TForm45& f) : FormView(f), form_(f) {
     connect(refreshButton, &QPushButton::clicked, this, [this] { command([this] { form_.onRefresh(); }); });
     connect(addButton, &QPushButton::clicked, this, [this] { command([this] { form_.onAdd(); }); });
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    fixBorder();
 }
 
 void TForm45View::load() {

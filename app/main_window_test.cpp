@@ -7,9 +7,21 @@
 
 #include "app/login.h"
 #include "app/main_window_view.h"
+#include "catalogue/item_list.h"
+#include "catalogue/kind_list.h"
 #include "data/datamodule.h"
+#include "refdata/contractor_list.h"
+#include "refdata/department_list.h"
+#include "refdata/person_list.h"
+#include "refdata/position_list.h"
+#include "refdata/role_admin.h"
+#include "refdata/role_list.h"
+#include "routing/operation_type_list.h"
+#include "routing/tech_process_list.h"
 #include "shopfloor/journal.h"
 #include "test_db.h"
+#include <QKeyEvent>
+#include <QApplication>
 
 namespace {
 
@@ -78,6 +90,104 @@ TEST_F(MainWindow, JournalCommandOpensTheJournal) {
     EXPECT_TRUE(forms.run([&] { (main.*journal->run)(); }));
 }
 
+// Each menu row opens its window with the list the window shows, in the mode and look the row
+// gives it, and closes that list again: a second opening reads the list afresh.
+struct MenuRow {
+    const char* menu;
+    const char* item;
+    void (*announce)(ScriptedUi&, std::function<void(Form&)>);
+    DataSet TDataModule6::*list;
+    const char* caption;
+    // What a previous showing (as a chooser, say) may have left on the window, and what the row
+    // must have set again by the time the window is shown; `after` what it restores afterwards.
+    std::function<void(Forms&)> leftOver;
+    std::function<void(Form&)> shown;
+    std::function<void(Forms&)> after;
+};
+
+template <class F>
+void announce(ScriptedUi& ui, std::function<void(Form&)> inside) {
+    ui.onShow<F>([inside](F& f) { inside(f); });
+}
+
+// A chooser showing of a list window: another mode, its add and delete buttons hidden.
+template <class F>
+std::function<void(Forms&)> chooserLeftOver() {
+    return [](Forms& forms) {
+        F& f = forms.get<F>();
+        f.Tag = 44;
+        f.addVisible = f.deleteVisible = false;
+    };
+}
+template <class F>
+std::function<void(Form&)> browsingWithAddAndDelete() {
+    return [](Form& form) {
+        F& f = static_cast<F&>(form);
+        EXPECT_EQ(f.Tag, 0);
+        EXPECT_TRUE(f.addVisible);
+        EXPECT_TRUE(f.deleteVisible);
+    };
+}
+template <class F>
+std::function<void(Forms&)> modeLeftOver() {
+    return [](Forms& forms) { forms.get<F>().Tag = 44; };
+}
+std::function<void(Form&)> browsing() {
+    return [](Form& f) { EXPECT_EQ(f.Tag, 0); };
+}
+
+TEST_F(MainWindow, MenuRowsOpenTheirListsFreshEachTime) {
+    const std::vector<MenuRow> rows = {
+        {"Справочники", "Подразделения", announce<TForm30>, &TDataModule6::department, "Подразделения (30)", {}, {}, {}},
+        {"Справочники", "Персонал", announce<TForm5>, &TDataModule6::workers, "Список сотрудников (5)",
+         modeLeftOver<TForm5>(), browsing(), {}},
+        {"Справочники", "Должности", announce<TForm26>, &TDataModule6::staffpos, "Должности", {}, {}, {}},
+        {"Справочники", "Роли", announce<TForm32>, &TDataModule6::role, "Роли", {}, {}, {}},
+        {"Справочники", "Контрагенты", announce<TForm34>, &TDataModule6::jur_person, "Контрагенты (34)",
+         chooserLeftOver<TForm34>(),
+         [](Form& f) {
+             browsingWithAddAndDelete<TForm34>()(f);
+             EXPECT_FALSE(static_cast<TForm34&>(f).requestsVisible);
+         },
+         [](Forms& forms) { EXPECT_TRUE(forms.get<TForm34>().requestsVisible); }},
+        {"Справочники", "Вид номенклатуры", announce<TForm28>, &TDataModule6::nomenclature, "Номенклатура", {}, {}, {}},
+        {"Справочники", "ТМЦ", announce<TForm3>, &TDataModule6::inventory_items, "ТМЦ (3)", chooserLeftOver<TForm3>(),
+         browsingWithAddAndDelete<TForm3>(), {}},
+        {"Справочники", "Операции", announce<TForm8>, &TDataModule6::operation_type, "Операции",
+         chooserLeftOver<TForm8>(), browsingWithAddAndDelete<TForm8>(), {}},
+        {"Справочники", "Техпроцессы", announce<TForm4>, &TDataModule6::proc_tech, "Техпроцессы (4)",
+         chooserLeftOver<TForm4>(), browsingWithAddAndDelete<TForm4>(), {}},
+        {"Справочники", "Администрарование", announce<TForm35>, &TDataModule6::role, "Роли", chooserLeftOver<TForm35>(),
+         browsingWithAddAndDelete<TForm35>(), {}},
+    };
+    for (const MenuRow& row : rows) {
+        SCOPED_TRACE(row.item);
+        const TForm1::MenuCommand* command = TForm1::find(QString::fromUtf8(row.menu), QString::fromUtf8(row.item));
+        ASSERT_NE(command, nullptr);
+        ASSERT_TRUE(main.enabled(*command));
+        DataSet& list = dm.*row.list;
+        for (int showing = 1; showing <= 2; ++showing) {
+            SCOPED_TRACE(showing);
+            if (row.leftOver) row.leftOver(forms);
+            clearSent();
+            bool shown = false;
+            row.announce(ui, [&](Form& f) {
+                shown = true;
+                EXPECT_EQ(f.Caption, QString::fromUtf8(row.caption));
+                EXPECT_TRUE(list.active());
+                EXPECT_FALSE(list.isEmpty());
+                if (row.shown) row.shown(f);
+            });
+            EXPECT_TRUE(forms.run([&] { (main.*command->run)(); }));
+            ui.verify();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(observer.queries().size(), 1) << observer.queries().join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(list.active());
+            if (row.after) row.after(forms);
+        }
+    }
+}
+
 // The menu as the window builds it: captions in order, what is enabled for each role.
 TEST_F(MainWindow, MenuBarByRole) {
     TForm1View view(main);
@@ -123,12 +233,26 @@ TEST_F(MainWindow, MenuBarByRole) {
 // Esc, the frame's close button and "Выход" all close the window the same way.
 TEST_F(MainWindow, ExitClosesTheWindow) {
     TForm1View view(main);
-    view.show();
     QAction* exit = view.menuBar->actions().back();
     ASSERT_EQ(exit->text(), QStringLiteral("Выход"));
-    exit->trigger();
-    EXPECT_FALSE(view.isVisible());
-    EXPECT_FALSE(login.programEnded);
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Выход", [&] { exit->trigger(); }},
+        {"Esc",
+         [&] {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&view, &esc);
+         }},
+        {"frame", [&] { view.close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        view.show();
+        ASSERT_TRUE(view.isVisible());
+        leave();
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_FALSE(login.programEnded);
+        EXPECT_TRUE(sent().isEmpty());
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void TForm23::onLogin() {
     dm().disconnect();
     main.Caption = mainWindowCaption(target);
     try {
-        dm().connect(connectionString(target, journal.login, journal.password));
+        dm().connect(odbcConnectionString(connectionString(target, journal.login, journal.password)));
     } catch (const DbError&) {
         ui().message(connectionFailureMessage(target), QStringLiteral("Ошибка"), Icon::Error);
         endProgram();

@@ -190,6 +190,46 @@ TEST_F(Login, EachRoleGetsItsRightsAndTheMainWindow) {
     }
 }
 
+// A data source registered without the driver options the program relies on (booleans as 1/0,
+// long texts whole): the login's connection sets them itself.
+TEST_F(Login, DataSourceWithoutTheProgramsDriverOptions) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("odbc.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const TestCluster& cl = TestCluster::get();
+        f.write(QStringLiteral("[qor_plain]\nDriver=PostgreSQL Unicode\nServername=%1\nPort=%2\nDatabase=%3\n"
+                               "SSLmode=disable\nBoolsAsChar=0\nTextAsLongVarchar=0\nMaxVarcharSize=10\n"
+                               "MaxLongVarcharSize=10\nUnknownsAsLongVarchar=0\nUseDeclareFetch=1\nFetch=2\n")
+                    .arg(cl.host, cl.port, db.name)
+                    .toUtf8());
+    }
+    const QByteArray saved = qgetenv("ODBCINI");
+    qputenv("ODBCINI", ini.toUtf8());
+    login.target = targetFromArguments({QStringLiteral("qor_plain")});
+    login.login.clear();
+    login.password = kAccessCode;
+    ui.onShow<TForm1>([&](TForm1&) {
+        DataSet& q = dm.control(QStringLiteral("select repeat('абв', 100) as t, true as b, false as f, "
+                                               "(select string_agg(marka, ';' order by id) from "
+                                               "cmn_inventory_items.inventory_items) as items"));
+        EXPECT_EQ(q.text(QStringLiteral("t")).size(), 300);
+        EXPECT_EQ(q.text(QStringLiteral("b")), QStringLiteral("1"));
+        EXPECT_EQ(q.text(QStringLiteral("f")), QStringLiteral("0"));
+        EXPECT_GT(q.text(QStringLiteral("items")).size(), 255);
+        dm.Control.close();
+        dm.inventory_items.open();
+        EXPECT_EQ(dm.inventory_items.recordCount(), int(scalar(QStringLiteral(
+                      "select count(*) from cmn_inventory_items.inventory_items where id <> 0")).toInt()));
+        dm.inventory_items.close();
+    });
+    EXPECT_TRUE(forms.run([&] { login.onLogin(); }));
+    if (saved.isEmpty()) qunsetenv("ODBCINI");
+    else qputenv("ODBCINI", saved);
+    ui.verify();
+}
+
 TEST_F(Login, FailedConnectionNamesTheTargetAndEnds) {
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{}, "Подключение к БД отсутсвует (Data Source: qor_erp_dev)"},

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     // every working window. A failure here ends the program.
     TForm23View* loginView = nullptr;
     try {
-        dm.connect(startupConnectionString());
+        dm.connect(odbcConnectionString(startupConnectionString()));
         auto& login = forms.get<TForm23>();
         login.target = targetFromArguments(arguments);
         login.build = programBuildStamp();

@@ -2,6 +2,18 @@
 
 #include "data/connection.h"
 
+namespace {
+
+// The driver options both forms connect with (the driver form's pieces after SSLmode).
+const QString kDriverOptions = QStringLiteral(
+    "ReadOnly=0;Protocol=7.4;FakeOidIndex=0;ShowOidColumn=0;RowVersioning=0;ShowSystemTables=0;Fetch=100;"
+    "UnknownSizes=0;MaxVarcharSize=255;MaxLongVarcharSize=8190;Debug=0;CommLog=0;UseDeclareFetch=0;"
+    "TextAsLongVarchar=1;UnknownsAsLongVarchar=0;BoolsAsChar=1;Parse=0;ExtraSysTablePrefixes=;LFConversion=1;"
+    "UpdatableCursors=1;TrueIsMinus1=0;BI=0;ByteaAsLongVarBinary=1;UseServerSidePrepare=1;LowerCaseIdentifier=0;"
+    "D6=-101;OptionalErrors=0;XaOpt=1");
+
+}  // namespace
+
 QString startupConnectionString() {
     return QStringLiteral("Provider=MSDASQL.1;Password=") + kBuiltInPassword +
            QStringLiteral(";Persist Security Info=True;User ID=sys;Data Source=") + kDefaultDataSource;
@@ -29,12 +41,13 @@ QString connectionString(const ConnectionTarget& target, const QString& login, c
     return QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=") + odbcValue(target.database) +
            QStringLiteral(";SERVER=") + odbcValue(target.server) + QStringLiteral(";PORT=5432;UID=") +
            odbcValue(login) + QStringLiteral(";PWD=") + odbcValue(password) + QStringLiteral(";SSLmode=allow;") +
-           QStringLiteral("ReadOnly=0;Protocol=7.4;FakeOidIndex=0;ShowOidColumn=0;RowVersioning=0;"
-                          "ShowSystemTables=0;Fetch=100;UnknownSizes=0;MaxVarcharSize=255;MaxLongVarcharSize=8190;") +
-           QStringLiteral("Debug=0;CommLog=0;UseDeclareFetch=0;TextAsLongVarchar=1;UnknownsAsLongVarchar=0;"
-                          "BoolsAsChar=1;Parse=0;ExtraSysTablePrefixes=;LFConversion=1;UpdatableCursors=1;") +
-           QStringLiteral("TrueIsMinus1=0;BI=0;ByteaAsLongVarBinary=1;UseServerSidePrepare=1;LowerCaseIdentifier=0;"
-                          "D6=-101;OptionalErrors=0;XaOpt=1");
+           kDriverOptions;
+}
+
+QString odbcConnectionString(const QString& connection) {
+    const QString odbc = odbcFromProviderString(connection);
+    if (odbc == connection) return connection;  // the driver form has its options already
+    return odbc + QLatin1Char(';') + kDriverOptions;
 }
 
 QString mainWindowCaption(const ConnectionTarget& target) {

@@ -29,6 +29,12 @@ ConnectionTarget targetFromArguments(const QStringList& arguments);
 // with the fixed options and port 5432.
 QString connectionString(const ConnectionTarget& target, const QString& login, const QString& password);
 
+// The ODBC string the data module opens for a connection string of either form. The data-source
+// form becomes DSN, UID and PWD followed by the driver options of the driver form: options in the
+// string override those the data source was registered with, so a data source set up otherwise
+// still gives whole texts and booleans as 1/0.
+QString odbcConnectionString(const QString& connection);
+
 // "QOR.ERP (сервер: ..., БД: ...)" or "QOR.ERP (Data Source: ...)".
 QString mainWindowCaption(const ConnectionTarget& target);
 // The login window's server line: "Сервер: ..., БД: ..." or empty.

@@ -55,6 +55,20 @@ TEST(CommandLine, CaptionServerLineAndConnectionString) {
     }
 }
 
+// What the data module opens: the data-source form with the same driver options as the driver form.
+TEST(CommandLine, OdbcStringOfEitherForm) {
+    const QString options = kDriverOptions.mid(QStringLiteral(";SSLmode=allow;").size());
+    const QString driverForm =
+        "DRIVER={PostgreSQL UNICODE};DATABASE=qor;SERVER=srv;PORT=5432;UID=a;PWD=b" + kDriverOptions;
+    const std::vector<std::pair<QString, QString>> cases = {
+        {startupConnectionString(), "DSN=qor_erp_dev;UID=sys;PWD=plemzok;" + options},
+        {connectionString(targetFromArguments({"plant"}), "econom", "p;w"), "DSN=plant;UID=econom;PWD={p;w};" + options},
+        {connectionString(targetFromArguments({"", "qor"}), "a", "b"), "DSN=;UID=a;PWD=b;" + options},
+        {driverForm, driverForm},
+    };
+    for (const auto& [connection, odbc] : cases) EXPECT_EQ(odbcConnectionString(connection), odbc) << connection.toStdString();
+}
+
 TEST(CommandLine, StartupUsesTheBuiltInAccount) {
     EXPECT_EQ(startupConnectionString(),
               QStringLiteral("Provider=MSDASQL.1;Password=plemzok;Persist Security Info=True;User ID=sys;"

@@ -72,7 +72,10 @@ QString DataSet::boundSql() const {
 
 void DataSet::open() {
     if (active_) return;
-    ResultTable result = connection_.query(boundSql());
+    install(connection_.query(boundSql()));
+}
+
+void DataSet::install(ResultTable result) {
     data_ = std::move(result);
     index_.clear();
     for (int c = 0; c < int(data_.columns.size()); ++c) {
@@ -110,8 +113,15 @@ void DataSet::close() {
 }
 
 void DataSet::refresh() {
-    close();
-    open();
+    if (!active_) {
+        open();
+        return;
+    }
+    // The new rows replace the old ones only once they have arrived: a failed query leaves the
+    // list showing what it showed.
+    ResultTable result = connection_.query(boundSql());
+    active_ = false;
+    install(std::move(result));
 }
 
 void DataSet::rebuildView() {

@@ -34,7 +34,7 @@ public:
     void open();
     void close();
     bool active() const { return active_; }
-    void refresh();  // close and open again
+    void refresh();  // runs the query again; on failure the old rows stay
 
     // Visible rows (after the filter), in sort order.
     int recordCount() const { return int(view_.size()); }
@@ -86,6 +86,7 @@ private:
     int fieldIndex(const QString& field) const;  // throws for an unknown field
     int currentRow(const QString& field, int* column) const;
     void rebuildView();
+    void install(ResultTable result);
 
     Connection& connection_;
     QString name_, sql_;

@@ -92,6 +92,20 @@ TEST_F(DataSetTest, FilterSortAndRecordNumberStayOnTheClient) {
     EXPECT_TRUE(ds.isEmpty());
 }
 
+TEST_F(DataSetTest, FailedRefreshKeepsTheRowsShown) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx order by id"));
+    ds.open();
+    ds.setRecNo(3);
+    exec(QStringLiteral("alter table fx rename to fx_gone"));
+    EXPECT_THROW(ds.refresh(), DbError);
+    EXPECT_TRUE(ds.active());
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_EQ(ds.text(QStringLiteral("id")), QStringLiteral("3"));
+    exec(QStringLiteral("alter table fx_gone rename to fx; delete from fx where id = 4"));
+    ds.refresh();
+    EXPECT_EQ(ds.recordCount(), 3);
+}
+
 TEST_F(DataSetTest, LargeTextAndManyRowsArriveWhole) {
     exec(QStringLiteral("create table big as select g as id, repeat('ж', 4000) as s from generate_series(1, 2500) g"));
     DataSet ds(dm.ADO_DB, QStringLiteral("big"), QStringLiteral("select id, s from big order by id"));

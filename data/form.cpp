@@ -30,8 +30,7 @@ bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
 
 void Form::refreshKeepingPosition(DataSet& ds) {
     const RecordPosition position(ds);
-    ds.close();
-    ds.open();
+    ds.refresh();
     position.restore(ds);
 }
 

@@ -43,9 +43,8 @@ std::pair<QDate, QDate> TForm45::reportPeriod(const QDate& today) {
 void TForm45::readLists(const QDate& d) {
     for (int kind = 1; kind <= 4; ++kind) {
         DataSet& ds = dm().smena(kind);
-        ds.close();
         ds.setParam(QStringLiteral("data"), d);
-        ds.open();
+        ds.refresh();
     }
 }
 

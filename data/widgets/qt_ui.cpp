@@ -18,6 +18,8 @@ QMessageBox::Icon boxIcon(Icon icon) {
 
 }  // namespace
 
+bool yesIsDefault(Icon icon) { return icon == Icon::Question || icon == Icon::Information; }
+
 bool showBox(QWidget* parent, const QString& text, const QString& caption, Icon icon, bool question) {
     QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton, parent);
     if (!question) {
@@ -27,7 +29,7 @@ bool showBox(QWidget* parent, const QString& text, const QString& caption, Icon 
     }
     QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(yesIsDefault(icon) ? yes : no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;

@@ -46,5 +46,8 @@ private:
     int busyDepth_ = 0;
 };
 
+// Enter answers "Да" to an ordinary question, but "Нет" to a warning or error question (those ask
+// before something that cannot be taken back, such as emptying the database).
+bool yesIsDefault(Icon icon);
 // Shows a box with the given buttons in Russian; true for "Да".
 bool showBox(QWidget* parent, const QString& text, const QString& caption, Icon icon, bool question);

@@ -8,6 +8,7 @@
 #include "card_view.h"
 #include "form_view.h"
 #include "grid.h"
+#include "qt_ui.h"
 #include "test_db.h"
 
 namespace {
@@ -41,6 +42,12 @@ TEST(Boxes, NumberBoxTakesDigitsCommaPointAndBackspaceOnly) {
     DigitsBox digits;
     type(&digits, QStringLiteral("4,5.6x7"));
     EXPECT_EQ(digits.text(), QStringLiteral("4567"));
+}
+
+TEST(Boxes, EnterSaysNoToWarningAndErrorQuestions) {
+    EXPECT_TRUE(yesIsDefault(Icon::Question));
+    EXPECT_FALSE(yesIsDefault(Icon::Warning));
+    EXPECT_FALSE(yesIsDefault(Icon::Error));
 }
 
 class ViewPiecesTest : public BaseDbTest {

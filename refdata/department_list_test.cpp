@@ -155,7 +155,7 @@ TEST_F(DepartmentTest, ADepartmentCannotBeItsOwnParent) {
         EXPECT_FALSE(run([&] { card.onSave(); }));
         EXPECT_FALSE(card.takeCloseRequest());
     });
-    ui.expectMessageContaining("department_not_own_parent", "Ошибка", Icon::Error);
+    ui.expectMessageContaining("Подразделение не может быть подчинено самому себе", "Ошибка", Icon::Error);
     ASSERT_TRUE(run([&] { list.onEdit(); }));
     EXPECT_EQ(row(QString("id=%1").arg(paintShop)), "Цех покраски|Покраска|0|-1|");
 }

@@ -160,3 +160,20 @@ CREATE TRIGGER used_by_stock_in_source AFTER DELETE ON cmn_contractor.jur_person
     FOR EACH ROW EXECUTE FUNCTION stk_stocks.receipt_source_refuse_delete('supplier');
 CREATE TRIGGER used_by_stock_in_source AFTER DELETE ON cmn_department.department
     FOR EACH ROW EXECUTE FUNCTION stk_stocks.receipt_source_refuse_delete('department');
+
+-- A department chosen as its own parent is refused in words the user understands; the check on
+-- the table stays as the last guard.
+CREATE FUNCTION cmn_department.department_parent_check() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.id_parent = NEW.id THEN
+        RAISE EXCEPTION USING
+            ERRCODE = 'check_violation',
+            MESSAGE = 'Подразделение не может быть подчинено самому себе';
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE TRIGGER department_parent_check
+    BEFORE INSERT OR UPDATE OF id_parent ON cmn_department.department
+    FOR EACH ROW EXECUTE FUNCTION cmn_department.department_parent_check();

@@ -158,3 +158,12 @@ BEGIN
 END $$;
 INSERT INTO adm_role.roles(s_name, s_caption, d_begin, b_active)VALUES('mounter', 'Монтажник', now()::t_date, 1::t_boolean);
 SELECT pg_temp.check((SELECT b_active FROM adm_role.roles ORDER BY id DESC LIMIT 1), '1::t_boolean is true') \g /dev/null
+
+-- The own-parent refusal speaks Russian.
+DO $$
+BEGIN
+    UPDATE cmn_department.department SET id_parent = id WHERE id = (SELECT min(id) FROM cmn_department.department);
+    RAISE EXCEPTION 'a department was accepted as its own parent';
+EXCEPTION WHEN check_violation THEN
+    ASSERT SQLERRM = 'Подразделение не может быть подчинено самому себе', SQLERRM;
+END $$;

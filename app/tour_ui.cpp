@@ -7,16 +7,6 @@
 namespace {
 TourUi* g_tour = nullptr;
 
-QString iconWord(Icon icon) {
-    switch (icon) {
-    case Icon::Error: return QStringLiteral("error");
-    case Icon::Warning: return QStringLiteral("warning");
-    case Icon::Information: return QStringLiteral("information");
-    case Icon::Question: return QStringLiteral("question");
-    }
-    return QString();
-}
-
 QTextStream& err() {
     static QTextStream s(stderr);
     return s;
@@ -26,11 +16,11 @@ QTextStream& err() {
 TourUi* TourUi::current() { return g_tour; }
 
 void TourUi::message(const QString& text, const QString& caption, Icon icon) {
-    err() << "tour: [" << iconWord(icon) << "] " << caption << ": " << text << " -> OK" << Qt::endl;
+    err() << "tour: [" << iconName(icon) << "] " << caption << ": " << text << " -> OK" << Qt::endl;
 }
 
 bool TourUi::ask(const QString& text, const QString& caption, Icon icon) {
-    err() << "tour: [" << iconWord(icon) << "] " << caption << ": " << text << " -> Нет" << Qt::endl;
+    err() << "tour: [" << iconName(icon) << "] " << caption << ": " << text << " -> Нет" << Qt::endl;
     return false;
 }
 

@@ -3,6 +3,16 @@
 #include "datamodule.h"
 #include "form.h"
 
+QString iconName(Icon icon) {
+    switch (icon) {
+    case Icon::Error: return QStringLiteral("error");
+    case Icon::Warning: return QStringLiteral("warning");
+    case Icon::Information: return QStringLiteral("information");
+    case Icon::Question: return QStringLiteral("question");
+    }
+    return QString();
+}
+
 Forms::Forms(TDataModule6& module, Ui& ui) : dm(module), real_(&ui) {}
 
 Forms::~Forms() {

@@ -7,6 +7,9 @@ class Form;
 
 enum class Icon { Error, Warning, Information, Question };
 
+// "error", "warning", "information", "question": for logs and test messages.
+QString iconName(Icon icon);
+
 class Ui {
 public:
     virtual ~Ui() = default;

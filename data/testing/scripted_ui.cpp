@@ -2,16 +2,6 @@
 
 #include <gtest/gtest.h>
 
-QString iconName(Icon icon) {
-    switch (icon) {
-    case Icon::Error: return QStringLiteral("error");
-    case Icon::Warning: return QStringLiteral("warning");
-    case Icon::Information: return QStringLiteral("information");
-    case Icon::Question: return QStringLiteral("question");
-    }
-    return QString();
-}
-
 ScriptedUi::~ScriptedUi() { verify(); }
 
 ScriptedUi& ScriptedUi::expectMessage(const QString& text, const QString& caption, Icon icon) {

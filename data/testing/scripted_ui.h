@@ -64,5 +64,3 @@ private:
     std::deque<Step> steps_;
     QString describe(const Step& s) const;
 };
-
-QString iconName(Icon icon);

@@ -70,8 +70,6 @@ public:
     const ColumnInfo& column(int c) const { return data_.columns[size_t(c)]; }
     int columnIndex(const QString& name) const override;
     QString cell(int row, int column) const { return data_.text(column, view_[size_t(row)]); }
-    QStringView cellView(int row, int column) const { return data_.view(column, view_[size_t(row)]); }  // valid while open
-    bool cellIsNull(int row, int column) const { return data_.isNull(column, view_[size_t(row)]); }
 
 signals:
     void reset();           // opened, closed, filtered or sorted

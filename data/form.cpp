@@ -43,10 +43,14 @@ bool Form::deleteCurrentRow(DataSet& ds, const QString& table) {
 }
 
 void Form::applySearch(DataSet& ds, const QString& column, const QString& typed) {
+    applySearchFilter(ds, typed, typed.isEmpty() ? QString() : likePrefixFilter(column, typed));
+}
+
+void Form::applySearchFilter(DataSet& ds, const QString& typed, const QString& filter) {
     if (typed.isEmpty()) {
         ds.setFiltered(false);
         return;
     }
-    ds.setFilter(likePrefixFilter(column, typed));
+    ds.setFilter(filter);
     ds.setFiltered(true);
 }

@@ -57,6 +57,8 @@ protected:
     // The common search-box rule: an empty text switches the filter off, any other sets
     // "{column} like '{text}%'" (matched literally) and switches it on.
     static void applySearch(DataSet& ds, const QString& column, const QString& typed);
+    // The same rule with a filter of the window's own for a non-empty text.
+    static void applySearchFilter(DataSet& ds, const QString& typed, const QString& filter);
 
 private:
     bool closeRequested_ = false;

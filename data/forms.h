@@ -40,7 +40,6 @@ public:
     // the running command are committed: a person's answer ends one atomic step.
     Ui& ui() { return guarded_; }
     void setUi(Ui& ui) { real_ = &ui; }
-    Ui& realUi() { return *real_; }
 
     // Runs one command the way a button does: the statements it sends go in as one transaction;
     // a database error rolls them back and is shown in an error box, and the window stays as it was.

@@ -5,14 +5,10 @@
 
 namespace sql {
 
-QString escape(const QString& value) {
+QString text(const QString& value) {
     QString out = value;
     out.replace(QLatin1Char('\''), QLatin1String("''"));
-    return out;
-}
-
-QString text(const QString& value) {
-    return QLatin1Char('\'') + escape(value) + QLatin1Char('\'');
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
 }
 
 QString normalizeDecimal(const QString& typed, const QString& delimiter) {

@@ -10,9 +10,6 @@ namespace sql {
 // nothing typed can end the literal early.
 QString text(const QString& value);
 
-// The same, without the surrounding apostrophes (for fragments that already hold them).
-QString escape(const QString& value);
-
 // Turns a typed or computed decimal into statement text: empty gives "0"; the first comma (or, with
 // none, the first point) becomes `delimiter`; nothing else changes.
 QString normalizeDecimal(const QString& typed, const QString& delimiter);

@@ -8,15 +8,7 @@
 
 ListForm::ListForm(Forms& f, QString caption) : Form(f, std::move(caption)), editCaption(QStringLiteral("Изменить")) {}
 
-void ListForm::onSearch() {
-    DataSet& ds = list();
-    if (search.isEmpty()) {
-        ds.setFiltered(false);
-        return;
-    }
-    ds.setFilter(searchFilter(search));
-    ds.setFiltered(true);
-}
+void ListForm::onSearch() { applySearchFilter(list(), search, search.isEmpty() ? QString() : searchFilter(search)); }
 
 void ListForm::onShow() {
     if (!hasSearch()) search.clear();

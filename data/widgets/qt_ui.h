@@ -32,7 +32,6 @@ public:
         if (tour) e.tour = [tour](Form& f) { tour(static_cast<F&>(f)); };
         entries_[QString::fromLatin1(F::staticClassName())] = e;
     }
-    bool hasView(const Form& form) const { return entries_.contains(QString::fromLatin1(form.className())); }
     // The view of a window, created on first use.
     FormView* view(Form& form);
     const ViewEntry* entry(const Form& form) const;

@@ -29,6 +29,7 @@
 #include "routing/tech_process_view.h"
 #include "shopfloor/journal.h"
 #include "shopfloor/journal_view.h"
+#include "shopfloor/work_record_view.h"
 
 // One line per window: ui.registerView<TFormNN, TFormNNView>([](TFormNN& f) { ...tour actions... });
 void registerViews(QtUi& ui) {
@@ -118,5 +119,29 @@ void registerViews(QtUi& ui) {
         f.onShift(4);
         tour->snapshot(f, QStringLiteral("TForm45-overtime"));
         f.onShift(1);
+        f.forms.run([&] { f.onAdd(); });
+    });
+    // A record for the demo's line in production, then a brigade member for it.
+    ui.registerView<TForm11, TForm11View>([](TForm11& f) {
+        TourUi* tour = TourUi::current();
+        if (!tour || f.products.isEmpty()) return;
+        f.forms.run([&] {
+            f.productChoice = f.products.asInt(QStringLiteral("id_ii"));
+            f.onProductCloseUp();
+            f.lineChoice = f.lines.asInt(QStringLiteral("id_app_spec"));
+            f.onLineCloseUp();
+        });
+        f.forms.run([&] { f.onChooseWorker(); });
+        f.quantity = QStringLiteral("20");
+        f.hours = QStringLiteral("8");
+        f.forms.run([&] { f.onQuantityLeft(); });
+        tour->snapshot(f, QStringLiteral("TForm11-filled"));
+        f.forms.run([&] { f.onSave(); });
+        DataSet& workers = f.dm().workers;
+        workers.open();
+        workers.last();
+        f.forms.run([&] { f.onAddMember(); });
+        tour->snapshot(f, QStringLiteral("TForm11-brigade"));
+        f.forms.run([&] { f.onExit(); });
     });
 }

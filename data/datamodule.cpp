@@ -119,7 +119,7 @@ void TDataModule6::disconnect() {
     ADO_DB.close();
 }
 
-void TDataModule6::send(const QString& carrier, const QString& text, bool returnsRows) {
+void TDataModule6::send(const QString& carrier, const QString& text, bool returnsRows, DataSet* into) {
     if (commandDepth_ > 0) ADO_DB.begin();
     sending_ = carrier;
     struct Reset {
@@ -127,9 +127,10 @@ void TDataModule6::send(const QString& carrier, const QString& text, bool return
         ~Reset() { s.clear(); }
     } reset{sending_};
     if (returnsRows) {
-        Control.close();
-        Control.setSql(text);
-        Control.open();
+        DataSet& ds = into ? *into : Control;
+        ds.close();
+        ds.setSql(text);
+        ds.open();
     } else {
         ADO_DB.execute(text);
     }

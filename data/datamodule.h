@@ -93,8 +93,9 @@ public:
     int suspendCommands() { const int d = commandDepth_; commandDepth_ = 0; return d; }
     void resumeCommands(int depth) { commandDepth_ = depth; }
 
-    // Used by the carriers.
-    void send(const QString& carrier, const QString& text, bool returnsRows);
+    // Used by the carriers. A statement whose result is read lands in `into` (`Control` unless a
+    // window names its own carrier).
+    void send(const QString& carrier, const QString& text, bool returnsRows, DataSet* into = nullptr);
 
 private:
     int commandDepth_ = 0;

@@ -2,6 +2,7 @@
 
 #include "data/datamodule.h"
 #include "data/dataset.h"
+#include "shopfloor/work_record.h"
 
 TForm45::TForm45(Forms& f) : Form(f, QStringLiteral("Производство (45)")) {}
 
@@ -26,10 +27,7 @@ const std::vector<TForm45::MenuCommand>& TForm45::menuCommands() {
     return commands;
 }
 
-bool TForm45::addEnabled() const {
-    constexpr bool workRecordWindowBuilt = false;  // the work-record window TForm11 comes later
-    return addRight && workRecordWindowBuilt;
-}
+bool TForm45::addEnabled() const { return addRight; }
 
 DataSet& TForm45::list() const { return dm().smena(shift); }
 
@@ -70,9 +68,16 @@ void TForm45::onShift(int kind) {
     if (kind >= 1 && kind <= 4) shift = kind;
 }
 
-// Windows of the time sheets, the reports and the work records are not built yet; their commands
-// stay disabled (menuCommands(), addEnabled()) and do nothing if called.
-void TForm45::onAdd() {}
+void TForm45::onAdd() {
+    if (!addEnabled()) return;
+    TForm11& card = forms.get<TForm11>();
+    card.prepareNew(date);
+    ui().showModal(card);
+    list().refresh();
+}
+
+// Windows of the time sheets and the reports are not built yet; their commands stay disabled
+// (menuCommands()) and do nothing if called.
 void TForm45::onTimesheetPiece() {}
 void TForm45::onTimesheetHousework() {}
 void TForm45::onTimesheetAveragePiece() {}

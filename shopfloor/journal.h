@@ -30,7 +30,7 @@ public:
     bool addRight = true;         // "Добавить"
     bool controlsEnabled = true;  // shift choices, "Выходной", "Обновить", date picker, grid
 
-    // "Добавить" is usable when the role allows it and the work-record window exists.
+    // "Добавить" is usable when the role allows it.
     bool addEnabled() const;
 
     // The list of the current kind (one of the shared Smena1..Smena4).
@@ -53,7 +53,7 @@ public:
         bool built;
     };
     static const std::vector<MenuCommand>& menuCommands();
-    void onAdd();
+    void onAdd();  // the work-record window in add mode, then the current list again
     void onTimesheetPiece();        // "Табель сделка"
     void onTimesheetHousework();    // "Табель хоз. работ"
     void onTimesheetAveragePiece(); // "Табель ср. сдельная"

@@ -173,8 +173,8 @@ TEST_F(Journal, ViewColumnsSelectorsAndRights) {
         }
     }
     EXPECT_EQ(view.datePicker->date(), kMonday);
-    // "Добавить" waits for the work-record window; the economist sees a read-only journal.
-    EXPECT_FALSE(view.addButton->isEnabled());
+    // The economist sees a read-only journal.
+    EXPECT_TRUE(view.addButton->isEnabled());
     EXPECT_TRUE(view.refreshButton->isEnabled());
     journal.controlsEnabled = false;
     journal.addRight = false;

@@ -18,13 +18,18 @@ void KeyBox::fill() {
     clear();
     if (options_ & EmptyEntry) addItem(QString());  // no data: no key
     if (ds_.active()) {
-        const int id = ds_.columnIndex(QStringLiteral("id")), shown = ds_.columnIndex(display_);
+        const int id = ds_.columnIndex(keyField_), shown = ds_.columnIndex(display_);
         for (int r = 0; id >= 0 && shown >= 0 && r < ds_.recordCount(); ++r) {
             const QString text = ds_.cell(r, shown);
             addItem(options_ & TrimmedTexts ? text.trimmed() : text, ds_.cell(r, id).toLongLong());
         }
     }
     setKey(keep);
+}
+
+void KeyBox::setKeyField(const QString& field) {
+    keyField_ = field;
+    fill();
 }
 
 std::optional<qint64> KeyBox::key() const {

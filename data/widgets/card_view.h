@@ -28,6 +28,9 @@ public:
     std::optional<qint64> key() const;
     void setKey(std::optional<qint64> key);  // nothing chosen when the key is not in the list
 
+    // The field that keys the rows ("id" unless a list is keyed otherwise).
+    void setKeyField(const QString& field);
+
     // For windows that hold "nothing chosen" as key 0.
     qint64 keyOrZero() const { return key().value_or(0); }
     void setKeyOrZero(qint64 key) { setKey(key == 0 ? std::nullopt : std::optional<qint64>(key)); }
@@ -37,6 +40,7 @@ private:
     DataSet& ds_;
     QString display_;
     Options options_;
+    QString keyField_ = QStringLiteral("id");
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(KeyBox::Options)
 

@@ -1,0 +1,466 @@
+#include "shopfloor/work_record.h"
+
+#include "data/datamodule.h"
+#include "data/number_text.h"
+#include "data/sql_text.h"
+#include "refdata/person_list.h"
+#include "shopfloor/journal.h"
+
+namespace {
+
+QString num(qint64 v) { return QString::number(v); }
+
+bool digitsOnly(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (!(c.isDigit() && c.unicode() < 128)) return false;
+    return true;
+}
+
+}  // namespace
+
+TForm11::TForm11(Forms& f)
+    : Form(f, QStringLiteral("Заведение новой позиции (11)")),
+      products(f.dm.ADO_DB, QStringLiteral("products"),
+               QStringLiteral("SELECT sum(as1.cnt-as1.done) as cnt_done, sum(as1.cnt) as sum_all, sum(as1.done) as done, id_ii, "
+                              "ii.marka as ii_s_caption, m.s_identification as msm_s_caption, format('%s - %s %s'::text, "
+                              "ii.marka, sum(as1.cnt-as1.done)::numeric(10,2), m.s_identification) AS s_full_caption FROM "
+                              "mnf_app.app_spec as1, cmn_inventory_items.inventory_items ii, cmn_msm.msm m  where id_ii = "
+                              "ii.id and m.id = ii.id_msm and as1.state=2 group by id_ii, ii.marka, m.s_identification ")),
+      lines(f.dm.ADO_DB, QStringLiteral("lines"),
+            QStringLiteral("SELECT as1.id_app_doc, as1.id as id_app_spec, (as1.cnt-as1.done) as cnt_done, (as1.cnt) as "
+                           "sum_all, (as1.done) as done, id_ii, ii.marka as ii_s_caption, m.s_identification as "
+                           "msm_s_caption, format('%s - %s %s, Заявка №%s от %s'::text, ii.marka, "
+                           "(as1.cnt-as1.done)::numeric(10,2), m.s_identification, ad.id, to_char(ad.d_date, "
+                           "'dd.mm.yyyy')) AS s_full_caption, as1.id_ral from mnf_app.app_doc ad, mnf_app.app_spec as1, "
+                           "cmn_inventory_items.inventory_items ii, cmn_msm.msm m  where id_ii = ii.id and m.id = "
+                           "ii.id_msm and as1.state=2 and  ad.id=as1.id_app_doc  and ii.id=:id_ii")),
+      operations(f.dm.ADO_DB, QStringLiteral("operations"),
+                 QStringLiteral("select to2.*,ot.s_caption as vid_oper, o.price, pt.id_gds from "
+                                "mnf_proc_tech.tp_operation to2 left join  mnf_operation.operation o on "
+                                "o.id=to2.operation_id left join mnf_operation.operation_type ot on ot.id = o.id_type "
+                                "left join mnf_proc_tech.proc_tech pt on pt.id = to2.tp_id where to2.app_spec_id "
+                                "=:app_spec_id and to2.cnt> to2.done order by to2.orderby")),
+      remainder(f.dm.ADO_DB, QStringLiteral("remainder"),
+                QStringLiteral("SELECT sum(as1.cnt-as1.done) as cnt_done FROM mnf_app.app_spec as1  where id = :app_spec_id")),
+      operationsLeft(f.dm.ADO_DB, QStringLiteral("operationsLeft"),
+                     QStringLiteral("select to2.*,ot.s_caption, o.price  from mnf_proc_tech.tp_operation to2 left join  "
+                                    "mnf_operation.operation o on o.id=to2.operation_id left join "
+                                    "mnf_operation.operation_type ot on ot.id = o.id_type where to2.app_spec_id "
+                                    "=:app_spec_id and to2.cnt> to2.done order by to2.orderby")),
+      materials(f.dm.ADO_DB, QStringLiteral("materials"),
+                QStringLiteral("select o.*, ii.marka, ii.id as id_gds, (select ii1.massa*:kolvo1 from "
+                               "cmn_inventory_items.inventory_items ii1 where ii1.id = pt.id_inventory_items)::t_money as "
+                               "massa, (select ral_cons*:kolvo2 from cmn_inventory_items.inventory_items ii1 where ii1.id = "
+                               "pt.id_inventory_items)::t_money as ral_cons from mnf_operation.operation o, "
+                               "mnf_proc_tech.proc_tech pt, cmn_inventory_items.inventory_items ii where o.id_proc_tech = "
+                               "pt.id and o.id = :o_id and ii.id = pt.id_gds")),
+      issueLine(f.dm.ADO_DB, QStringLiteral("issueLine"),
+                QStringLiteral("select * from stk_stocks.spec_out so where id_gds =:id_gds and id_app_spec=:id_app_spec")),
+      brigade(f.dm.ADO_DB, QStringLiteral("brigade"),
+              QStringLiteral("select person_temp.id ,person.s_caption as s_caption from accounts_dep.person_temp "
+                             "person_temp inner join cmn_contractor.person person on person.id = person_temp.id_person "
+                             "where person_temp.id_smena = :s_id")),
+      divide(f.dm.ADO_DB, QStringLiteral("divide")),
+      SmenaIU(f.dm.ADO_DB, QStringLiteral("SmenaIU")) {
+    Tag = 1;
+    brigade.setParam(QStringLiteral("s_id"), qint64(-1));
+}
+
+int TForm11::shiftKind() const { return forms.get<TForm45>().shift; }
+
+double TForm11::number(const QString& typed) {
+    QString t = typed.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}
+
+void TForm11::prepareNew(const QDate& recordDate) {
+    Tag = 1;
+    Caption = QStringLiteral("Заведение новой позиции (11)");
+    date = recordDate;
+    workerName.clear();
+    quantity.clear();
+    sumText.clear();
+    basePriceText.clear();
+    totalPriceText.clear();
+    defects = QStringLiteral("0");
+    hours = QStringLiteral("0");
+    productChoice.reset();
+    lineChoice.reset();
+    operationName.clear();
+    recordId = 0;
+    recordLabel.clear();
+    brigadeEnabled = false;
+    workerEnabled = false;
+}
+
+void TForm11::onShow() {
+    memberId = productId = workerId = mainWorkerId = 0;
+    focus = Box::Product;
+    products.refresh();
+    lines.close();
+    operations.close();
+}
+
+void TForm11::onClosed() {
+    fieldsEnabled = true;
+    brigadeEnabled = false;
+    brigade.close();
+    operations.close();
+    brigade.setParam(QStringLiteral("s_id"), qint64(-1));
+}
+
+void TForm11::onProductCloseUp() {
+    lines.close();
+    lines.setParam(QStringLiteral("id_ii"), productChoice.value_or(0));
+    lines.open();
+    productId = productChoice.value_or(0);
+    lineChoice.reset();
+    operations.close();
+    operationName.clear();
+}
+
+void TForm11::onLineCloseUp() {
+    if (lineChoice && lines.locate(QStringLiteral("id_app_spec"), num(*lineChoice))) {
+        workerEnabled = true;
+        productId = lines.asInt(QStringLiteral("id_ii"));
+        quantity = displayNumber(lines.text(QStringLiteral("cnt_done")));
+        remaining = lines.asDouble(QStringLiteral("cnt_done"));
+        docId = lines.asInt(QStringLiteral("id_app_doc"));
+        lineId = *lineChoice;
+        paintId = lines.asInt(QStringLiteral("id_ral"));
+        operations.close();
+        operations.setParam(QStringLiteral("app_spec_id"), lineId);
+        operations.open();
+        operationId = operations.isEmpty() ? 0 : operations.asInt(QStringLiteral("operation_id"));
+        operationName = operations.text(QStringLiteral("vid_oper"));
+        recomputePrices();
+    }
+    workerName.clear();
+    workerId = 0;
+    memberId = 0;
+}
+
+void TForm11::onChooseWorker() {
+    if (!fieldsEnabled || !workerEnabled) return;
+    forms.get<TForm5>().choose(11);
+}
+
+bool TForm11::takeChoice(ChoiceKind, qint64 id, const QString& name) {
+    if (mainWorkerId == 0) workerName = name.trimmed();
+    if (id == mainWorkerId) return false;
+    workerId = memberId = id;
+    return true;
+}
+
+void TForm11::onQuantityLeft() { recomputePrices(); }
+
+void TForm11::onDefectsLeft() {
+    if (defects.trimmed().isEmpty()) defects = QStringLiteral("0");
+}
+
+void TForm11::onHoursLeft() {
+    if (hours.trimmed().isEmpty()) hours = QStringLiteral("0");
+}
+
+void TForm11::recomputePrices() {
+    if (hours.trimmed().isEmpty()) hours = QStringLiteral("0");
+    if (quantity.trimmed().isEmpty()) quantity = QStringLiteral("0");
+    price = operations.active() && !operations.isEmpty() ? operations.asDouble(QStringLiteral("price")) : 0;
+    basePrice = price;
+    basePriceText = totalPriceText = sql::formatComputed(price);
+    sumText = sql::formatComputed(sql::roundTo(number(quantity) * price, 4));
+}
+
+bool TForm11::checkFields() {
+    const bool lineReady = lineChoice && productChoice && operations.active() && !operations.isEmpty();
+    const std::pair<bool, Box> blanks[] = {
+        {!productChoice, Box::Product},
+        {!lineReady, Box::Line},
+        {workerName.trimmed().isEmpty(), Box::Worker},
+        {quantity.trimmed().isEmpty(), Box::Quantity},
+        {hours.trimmed().isEmpty(), Box::Hours},
+        {defects.trimmed().isEmpty(), Box::Defects},
+    };
+    for (const auto& [blank, box] : blanks) {
+        if (!blank) continue;
+        focus = box;
+        ui().error(kAllFieldsRequired);
+        return false;
+    }
+    // The quantity, defects and hours go into the statements unquoted.
+    focus = Box::Quantity;
+    if (!requireNumber(quantity.trimmed(), QStringLiteral("Кол-во"))) return false;
+    if (number(quantity) <= 0) {
+        ui().error(QStringLiteral("В поле \"Кол-во\" должно быть число больше 0, а введено \"%1\".").arg(quantity.trimmed()));
+        return false;
+    }
+    const std::pair<const QString*, Box> integers[] = {{&hours, Box::Hours}, {&defects, Box::Defects}};
+    for (const auto& [text, box] : integers) {
+        if (digitsOnly(*text)) continue;
+        focus = box;
+        ui().error(QStringLiteral("В поле \"%1\" должно быть целое число, а введено \"%2\".")
+                       .arg(box == Box::Hours ? QStringLiteral("Время") : QStringLiteral("Брак"), text->trimmed()));
+        return false;
+    }
+    focus = Box::None;
+    return true;
+}
+
+void TForm11::onSave() {
+    if (recordId != 0 || !fieldsEnabled) return;  // "Запись" works once
+    recomputePrices();
+    if (!checkFields()) return;
+    const double q = number(quantity);
+    const bool excess = q > remaining;
+    if (excess) {
+        if (lines.recordCount() >= 2) {
+            focus = Box::Quantity;
+            ui().error(kExcessWithOpenLines);
+            return;
+        }
+        if (!ui().ask(kExcessQuestion, QStringLiteral("Внимание"), Icon::Question)) {
+            focus = Box::Quantity;
+            return;
+        }
+        extraLineId = 0;
+        excessQuantity = 0;
+        if (reserveExcess(q - remaining) == 0) {
+            focus = Box::Quantity;
+            return;
+        }
+    }
+    // From here on one step: the counters, the completion, the write-offs, the record and the time
+    // sheet land together or not at all.
+    double lineStep = 0;
+    if (!lockLine(excess, q, lineStep)) return;
+    moveCounters(excess, q, lineStep);
+    completeLine(excess);
+    insertRecord(q);
+    updateTimeSheet();
+    brigade.close();
+    brigade.setParam(QStringLiteral("s_id"), recordId);
+    brigade.open();
+    brigadeEnabled = true;
+    fieldsEnabled = false;
+    focus = Box::None;
+}
+
+// Another workstation may have recorded work on the same line since it was chosen: the line and
+// the worker are locked, and what the save relies on is read again.
+bool TForm11::lockLine(bool excess, double q, double& lineStep) {
+    DataSet& line = dm().control(QStringLiteral("select as1.cnt-as1.done as cnt_done, as1.state from mnf_app.app_spec as1 "
+                                                "where as1.id=") + num(lineId) + QStringLiteral(" for update"));
+    const bool inProduction = !line.isEmpty() && line.asInt(QStringLiteral("state")) == 2;
+    const double fresh = line.asDouble(QStringLiteral("cnt_done"));
+    dm().Control.close();
+    if (!inProduction) {
+        focus = Box::Line;
+        ui().error(QStringLiteral("Строка заявки уже не в производстве. Выберите строку заново."));
+        return false;
+    }
+    // Time sheet rows of one worker are written by one save at a time (no key update: the work
+    // records' own references to the worker stay free).
+    dm().control(QStringLiteral("select id from cmn_contractor.person where id=") + num(workerId) +
+                 QStringLiteral(" for no key update"));
+    dm().Control.close();
+    operations.refresh();
+    const bool sameOperation = !operations.isEmpty() && operations.asInt(QStringLiteral("operation_id")) == operationId;
+    if (!sameOperation || (!excess && q > fresh)) {
+        remaining = fresh;
+        operationId = operations.isEmpty() ? 0 : operations.asInt(QStringLiteral("operation_id"));
+        operationName = operations.text(QStringLiteral("vid_oper"));
+        recomputePrices();
+        focus = Box::Quantity;
+        ui().error(QStringLiteral("Строку заявки изменили на другом рабочем месте: осталось %1, операция «%2». "
+                                  "Проверьте данные и нажмите «Запись» ещё раз.")
+                       .arg(sql::formatComputed(fresh), operationName.trimmed()));
+        return false;
+    }
+    // An excess gives the line what it still lacked when the save went through.
+    lineStep = excess ? std::max(fresh, 0.0) : q;
+    remaining = fresh;
+    return true;
+}
+
+// The excess issue of the reserve window TForm48 (mode 11) and the issue window TForm72 (mode 48).
+int TForm11::reserveExcess(double) {
+    ui().error(QStringLiteral("Отпуск МТР на превышение пока недоступен: запишите не больше остатка строки (%1).")
+                   .arg(sql::formatComputed(remaining)));
+    return 0;
+}
+
+void TForm11::moveCounters(bool excess, double q, double lineStep) {
+    const QString tp = operations.text(QStringLiteral("tp_id")), op = operations.text(QStringLiteral("operation_id"));
+    auto add = [&](qint64 line, double amount) {
+        const QString step = dm().decComputed(amount);
+        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET done=done+") + step + QStringLiteral(" WHERE id=") +
+                             num(line));
+        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_proc_tech.tp_operation SET done=done+") + step +
+                             QStringLiteral(" WHERE app_spec_id=") + num(line) + QStringLiteral(" and tp_id=") + tp +
+                             QStringLiteral(" and operation_id=") + op);
+    };
+    if (excess) {
+        add(extraLineId, excessQuantity);
+        add(lineId, lineStep);
+    } else {
+        add(lineId, q);
+    }
+}
+
+// The line's done counts the pieces through the operation in progress: after the last piece of an
+// operation it starts again from 0, and after the last operation the line is ready.
+void TForm11::completeLine(bool excess) {
+    remainder.close();
+    remainder.setParam(QStringLiteral("app_spec_id"), lineId);
+    remainder.open();
+    const bool operationDone = remainder.asDouble(QStringLiteral("cnt_done")) <= 0;
+    remainder.close();
+    if (!operationDone) return;
+    operationsLeft.close();
+    operationsLeft.setParam(QStringLiteral("app_spec_id"), lineId);
+    operationsLeft.open();
+    const bool last = operationsLeft.isEmpty();
+    operationsLeft.close();
+    QList<qint64> affected{lineId};
+    if (excess) affected << extraLineId;
+    for (qint64 line : affected)
+        dm().cmd_all.execute((last ? QStringLiteral("UPDATE mnf_app.app_spec SET state=3 WHERE id=")
+                                   : QStringLiteral("UPDATE mnf_app.app_spec SET done=0 WHERE id=")) +
+                             num(line));
+}
+
+qint64 TForm11::issueStore(qint64 item) {
+    issueLine.close();
+    issueLine.setParam(QStringLiteral("id_gds"), item);
+    issueLine.setParam(QStringLiteral("id_app_spec"), lineId);
+    issueLine.open();
+    const qint64 store = issueLine.isEmpty() ? 0 : issueLine.asInt(QStringLiteral("id_stock"));
+    issueLine.close();
+    return store;
+}
+
+void TForm11::writeOff() {
+    const qint64 blankStore = issueStore(blankId);
+    const qint64 paintStore = issueStore(paintId);
+    if (materials.asInt(QStringLiteral("orderby")) == 1) {
+        const QString massa = dm().dec(materials.text(QStringLiteral("massa")));
+        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve-") + massa +
+                             QStringLiteral(", count=count-") + massa + QStringLiteral(" WHERE id_ii=") + num(blankId) +
+                             QStringLiteral(" AND id_stock=") + num(blankStore));
+    }
+    if (operationName.trimmed().toUpper() == QStringLiteral("ПОКРАСКА")) {
+        const QString paint = dm().dec(materials.text(QStringLiteral("ral_cons")));
+        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve-") + paint +
+                             QStringLiteral(", count=count-") + paint + QStringLiteral(" WHERE id_ii=") + num(paintId) +
+                             QStringLiteral(" AND id_stock=") + num(paintStore));
+    }
+}
+
+void TForm11::insertRecord(double q) {
+    const QString priceText = sql::formatComputed(sql::roundTo(price, 4)).replace(QLatin1Char(','), QLatin1Char('.'));
+    materials.close();
+    materials.setParam(QStringLiteral("o_id"), operationId);
+    materials.setParam(QStringLiteral("kolvo1"), q);
+    materials.setParam(QStringLiteral("kolvo2"), q);
+    materials.open();
+    blankId = materials.asInt(QStringLiteral("id_gds"));
+    mainWorkerId = workerId;
+    writeOff();
+    materials.close();
+
+    const QString text =
+        QStringLiteral("insert into accounts_dep.SMENA(w_id, i_id, o_id, cena, kol_vo, brak, data, smena, color, time, "
+                       "vvod,ok, prize, id_doc, id_doc_item, f_gds_qty_use, id_gds_use, id_cons_use) values(") +
+        num(workerId) + QStringLiteral(", ") + num(productId) + QStringLiteral(", ") + num(operationId) +
+        QStringLiteral(", ") + priceText + QLatin1Char(',') + dm().dec(quantity.trimmed()) + QStringLiteral(", ") +
+        defects.trimmed() + QStringLiteral(", to_date('") + sql::dateText(date) +
+        QStringLiteral("', 'DD.MM.YYYY HH24:MI:SS'), ") + num(shiftKind()) + QStringLiteral(", 0, ") + hours.trimmed() +
+        QStringLiteral(", now(), 'no', 0, ") + num(docId) + QStringLiteral(", ") + num(lineId) + QStringLiteral(", 0, ") +
+        num(blankId) + QStringLiteral(", 0) returning id");
+    dm().send(QStringLiteral("SmenaIU"), text, true, &SmenaIU);
+    recordId = SmenaIU.asInt(QStringLiteral("id"));
+    SmenaIU.close();
+
+    // The journal's list of the kind, when it shows one, is read again and put on the new record.
+    DataSet& journal = dm().smena(shiftKind());
+    if (journal.active()) {
+        journal.refresh();
+        journal.locate(QStringLiteral("id"), num(recordId));
+    }
+    recordLabel = num(recordId);
+}
+
+// The worker's cell of the day holds the day's total hours of that shift kind. Rows of the
+// extra-pay kinds (7777, 7778) belong to the pay sheets and are left alone.
+void TForm11::updateTimeSheet() {
+    const QString w = num(workerId), k = num(shiftKind()), month = num(date.month()), year = num(date.year());
+    const QString day = num(date.day());
+    DataSet& rows = dm().control(QStringLiteral("select count(w_id) as cnt from accounts_dep.h_tabel where w_id=") + w +
+                                 QStringLiteral(" and smena=") + k + QStringLiteral(" and month=") + month +
+                                 QStringLiteral(" and year=") + year + QStringLiteral(" and i_type=0"));
+    const qint64 cnt = rows.asInt(QStringLiteral("cnt"));
+    dm().Control.close();
+    DataSet& hoursOfDay = dm().control(QStringLiteral("select sum(time) as tim from accounts_dep.smena where w_id=") + w +
+                                       QStringLiteral(" and smena=") + k + QStringLiteral(" and data=to_date('") +
+                                       sql::dateText(date) +
+                                       QStringLiteral("', 'DD.MM.YYYY') group by w_id, smena, data"));
+    const qint64 tim = hoursOfDay.isEmpty() ? 0 : hoursOfDay.asInt(QStringLiteral("tim"));
+    dm().Control.close();
+    if (cnt != 0) {
+        dm().H_Tabel_ins.execute(QStringLiteral("update accounts_dep.h_tabel set d") + day + QLatin1Char('=') + num(tim) +
+                                 QStringLiteral(" where w_id=") + w + QStringLiteral(" and smena=") + k +
+                                 QStringLiteral(" and month=") + month + QStringLiteral(" and year=") + year +
+                                 QStringLiteral(" and i_type=0"));
+    } else {
+        dm().H_Tabel_ins.execute(QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, year, d") + day +
+                                 QStringLiteral(") values(") + k + QStringLiteral(", ") + w + QStringLiteral(", ") +
+                                 month + QStringLiteral(", ") + year + QStringLiteral(", ") + num(tim) +
+                                 QLatin1Char(')'));
+    }
+}
+
+void TForm11::onAddMember() {
+    if (!brigadeEnabled) return;
+    if (forms.get<TForm5>().choose(11) == 0) return;
+    try {
+        dm().cmd_all.execute(QStringLiteral("insert into accounts_dep.person_temp(id_smena, id_person) values(") +
+                             num(recordId) + QLatin1Char(',') + num(memberId) + QLatin1Char(')'));
+    } catch (const DbError&) {
+        ui().error(kCannotSave);  // the failed insert is rolled back with its step
+        return;
+    }
+    brigade.refresh();
+}
+
+void TForm11::onRemoveMember() {
+    if (!brigadeEnabled || !brigade.active() || brigade.isEmpty()) return;
+    const RecordPosition position(brigade);
+    dm().send(QStringLiteral("SmenaIU"),
+              QStringLiteral("delete from accounts_dep.person_temp where id=") + brigade.text(QStringLiteral("id")), false);
+    brigade.refresh();
+    position.restore(brigade);
+}
+
+void TForm11::onDivide() {
+    if (!brigadeEnabled) return;
+    try {
+        dm().send(QStringLiteral("divide"),
+                  QStringLiteral("select accounts_dep.divide_between_person(") + num(recordId) + QLatin1Char(')'), true,
+                  &divide);
+    } catch (const DbError&) {
+        divide.close();
+        ui().error(kCannotSave);
+        close();
+        return;
+    }
+    divide.close();
+    close();
+}
+
+void TForm11::onExit() {
+    dm().DelSmena.execute(QStringLiteral("delete from accounts_dep.person_temp where id_smena = ") + num(recordId));
+    close();
+}

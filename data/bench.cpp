@@ -7,31 +7,16 @@
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
+#include "bench_support.h"
 #include "datamodule.h"
 
-namespace {
+using bench::median;
+using bench::ms;
 
-double ms(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-QString env(const char* name) { return qEnvironmentVariable(name); }
-
-}  // namespace
 #include <sql.h>
 #include <sqlext.h>
 namespace {
@@ -63,10 +48,8 @@ void bareFetch(Connection& c, const char* query) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const QString db = env("QOR_BENCH_DB");
-    const QByteArray conninfo = QStringLiteral("host=%1 port=%2 user=%3 password=%4 dbname=%5")
-                                    .arg(env("PGHOST"), env("PGPORT"), env("PGUSER"), env("PGPASSWORD"), db)
-                                    .toUtf8();
+    const QString db = bench::env("QOR_BENCH_DB");
+    const QByteArray conninfo = bench::libpqString(db);
     PGconn* pg = PQconnectdb(conninfo.constData());
     if (PQstatus(pg) != CONNECTION_OK) {
         std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
@@ -87,10 +70,7 @@ int main(int argc, char** argv) {
            "from generate_series(1, 100000) g; alter table bench_items add primary key (id); analyze bench_items");
 
     TDataModule6 dm;
-    dm.connect(QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=%1;SERVER=%2;PORT=%3;UID=%4;PWD=%5;SSLmode=disable;"
-                              "BoolsAsChar=1;TextAsLongVarchar=1;UseServerSidePrepare=1;UseDeclareFetch=0;"
-                              "MaxLongVarcharSize=8190;Debug=0;CommLog=0")
-                   .arg(db, env("PGHOST"), env("PGPORT"), env("PGUSER"), odbcValue(env("PGPASSWORD"))));
+    dm.connect(bench::odbcString(db));
 
     // The column mix of the program's big lists: keys, captions, money, quantities, a date, a flag.
     const char* query = "select id, marka, s_nom, price, qty, d_date, ral, s_description, id_type, cost_price from bench_items";

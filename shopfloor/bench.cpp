@@ -7,33 +7,21 @@
 #include <libpq-fe.h>
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
+#include "data/bench_support.h"
 #include "data/datamodule.h"
 #include "data/forms.h"
 #include "shopfloor/journal.h"
 #include "shopfloor/work_record.h"
 
+using bench::median;
+using bench::ms;
+
 namespace {
-
-double ms(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-QString env(const char* name) { return qEnvironmentVariable(name); }
 
 // Nobody answers here: any box means the save did not go the ordinary way.
 class BenchUi : public Ui {
@@ -59,10 +47,8 @@ public:
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const QString db = env("QOR_BENCH_DB");
-    const QByteArray conninfo = QStringLiteral("host=%1 port=%2 user=%3 password=%4 dbname=%5")
-                                    .arg(env("PGHOST"), env("PGPORT"), env("PGUSER"), env("PGPASSWORD"), db)
-                                    .toUtf8();
+    const QString db = bench::env("QOR_BENCH_DB");
+    const QByteArray conninfo = bench::libpqString(db);
     PGconn* pg = PQconnectdb(conninfo.constData());
     if (PQstatus(pg) != CONNECTION_OK) {
         std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
@@ -121,10 +107,7 @@ int main(int argc, char** argv) {
     TDataModule6 dm;
     BenchUi ui;
     Forms forms(dm, ui);
-    dm.connect(QStringLiteral("DRIVER={PostgreSQL UNICODE};DATABASE=%1;SERVER=%2;PORT=%3;UID=%4;PWD=%5;SSLmode=disable;"
-                              "BoolsAsChar=1;TextAsLongVarchar=1;UseServerSidePrepare=1;UseDeclareFetch=0;"
-                              "MaxLongVarcharSize=8190;Debug=0;CommLog=0")
-                   .arg(db, env("PGHOST"), env("PGPORT"), env("PGUSER"), odbcValue(env("PGPASSWORD"))));
+    dm.connect(bench::odbcString(db));
     StatementObserver observer;
     dm.observer = &observer;
     TForm45& journal = forms.get<TForm45>();

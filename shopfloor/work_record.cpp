@@ -461,6 +461,12 @@ void TForm11::onDivide() {
 }
 
 void TForm11::onExit() {
-    dm().DelSmena.execute(QStringLiteral("delete from accounts_dep.person_temp where id_smena = ") + num(recordId));
+    // The window closes even when the brigade rows cannot be removed (a lost connection must not
+    // keep it open); rows left behind are read by nothing but this record's division.
+    try {
+        dm().DelSmena.execute(QStringLiteral("delete from accounts_dep.person_temp where id_smena = ") + num(recordId));
+    } catch (const DbError& e) {
+        ui().error(e.text);
+    }
     close();
 }

@@ -1,12 +1,17 @@
 #include "shopfloor/work_record.h"
 
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
 #include <QThread>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <thread>
 
 #include "data/datamodule.h"
 #include "refdata/person_list.h"
 #include "shopfloor/journal.h"
+#include "shopfloor/work_record_view.h"
 #include "test_db.h"
 
 namespace {
@@ -535,6 +540,52 @@ TEST_F(TwoMasters, SameWorkerSameDayKeepsOneRowWithAllHours) {
     EXPECT_EQ(sheet(kWorker), QStringLiteral("9"));
     EXPECT_EQ(workOrders(first), QStringLiteral("2,0,0"));
     EXPECT_EQ(workOrders(second), QStringLiteral("3,0,0"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window as a person meets it: focus in "Продукция", every box named by its label, the worker
+// box usable once a line is chosen, and Escape discarding the brigade like "Выход".
+TEST_F(WorkRecord, ViewFocusLabelsAndEscape) {
+    const QString line = launch(kUpright, QStringLiteral("10"));
+    card.prepareNew(kDay);
+    card.onShow();
+    TForm11View view(card);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QApplication::processEvents();
+    EXPECT_TRUE(view.productBox->hasFocus());
+    EXPECT_LE(view.width(), 1280);
+    EXPECT_LE(view.height(), 800);
+    QStringList unnamed;
+    for (QLineEdit* box : view.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(box->parentWidget()) || qobject_cast<QDateEdit*>(box->parentWidget())) continue;
+        bool named = false;
+        for (QLabel* label : view.findChildren<QLabel*>()) named = named || label->buddy() == box;
+        if (!named) unnamed << box->objectName();
+    }
+    EXPECT_TRUE(unnamed.isEmpty());
+    EXPECT_FALSE(view.workerBox->isEnabled());
+
+    view.productBox->setCurrentIndex(view.productBox->findData(kUpright));
+    emit view.productBox->activated(view.productBox->currentIndex());
+    view.lineBox->setCurrentIndex(view.lineBox->findData(line.toLongLong()));
+    emit view.lineBox->activated(view.lineBox->currentIndex());
+    EXPECT_TRUE(view.workerBox->isEnabled());
+    EXPECT_EQ(view.quantityBox->text(), QStringLiteral("10"));
+    EXPECT_EQ(view.operationBox->text(), QStringLiteral("Зачистка"));
+
+    // Saving without a worker: the message, then the focus on the worker's button.
+    ui.expectError(kAllFieldsRequired);
+    view.saveButton->click();
+    EXPECT_TRUE(view.chooseWorker->hasFocus());
+
+    clearSent();
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("delete from accounts_dep.person_temp where id_smena = 0")});
+    EXPECT_FALSE(view.isVisible());
 }
 
 }  // namespace

@@ -128,7 +128,6 @@ void TForm11View::reject() {
     running_ = true;
     command([this] { f_.onExit(); });
     running_ = false;
-    // A failed delete leaves the window open, with the error shown.
 }
 
 void TForm11View::applyFocus() {

@@ -13,6 +13,8 @@
 #include "routing/operation_type_list.h"
 #include "routing/tech_process_list.h"
 #include "shopfloor/journal.h"
+#include "stock/demand.h"
+#include "stock/raw_store.h"
 
 TForm1::TForm1(Forms& f) : Form(f, QStringLiteral("QOR.ERP")) {}
 
@@ -31,9 +33,9 @@ const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
         {"Справочники", "Техпроцессы", &TForm1::onTechProcesses, true},
         {"Справочники", "", nullptr, false},
         {"Справочники", "Администрарование", &TForm1::onAdministration, true},
-        {"Снабжение", "Потребность", &TForm1::onDemand, false},
+        {"Снабжение", "Потребность", &TForm1::onDemand, true},
         {"Снабжение", "Закупка", &TForm1::onPurchasing, false},
-        {"Склады", "Склад сырья и заготовок", &TForm1::onRawStore, false},
+        {"Склады", "Склад сырья и заготовок", &TForm1::onRawStore, true},
         {"Склады", "Склад ГП и заготовок", &TForm1::onFinishedStore, false},
         {"Склады", "Движение", &TForm1::onMovements, false},
         {"Производство", "Номенклатура", &TForm1::onCurrentProduction, false},
@@ -74,10 +76,12 @@ void TForm1::onItems() { forms.get<TForm3>().showFromMenu(); }
 void TForm1::onOperationTypes() { forms.get<TForm8>().showFromMenu(); }
 void TForm1::onTechProcesses() { forms.get<TForm4>().showFromMenu(); }
 
+// The stores and the demand read their lists for the showing and close them after it.
+void TForm1::onDemand() { forms.get<TForm59>().showFromMenu(); }
+void TForm1::onRawStore() { forms.get<TForm36>().showFromMenu(); }
+
 // Windows still to come; their rows stay disabled until they are written here.
-void TForm1::onDemand() {}
 void TForm1::onPurchasing() {}
-void TForm1::onRawStore() {}
 void TForm1::onFinishedStore() {}
 void TForm1::onMovements() {}
 void TForm1::onCurrentProduction() {}

@@ -23,6 +23,16 @@
 #include "routing/tech_process.h"
 #include "routing/tech_process_list.h"
 #include "shopfloor/journal.h"
+#include "stock/demand.h"
+#include "stock/issue.h"
+#include "stock/launch.h"
+#include "stock/purchase_line_picker.h"
+#include "stock/raw_store.h"
+#include "stock/receipt_line_card.h"
+#include "stock/receipt_lines.h"
+#include "stock/receipt_order_card.h"
+#include "stock/receipt_orders.h"
+#include "stock/reserve.h"
 
 void createWorkingWindows(Forms& forms) {
     // The order is that of the windows' numbers as the plant's program always made them: TForm2,
@@ -51,7 +61,17 @@ void createWorkingWindows(Forms& forms) {
     forms.get<TForm33>();
     forms.get<TForm34>();
     forms.get<TForm35>();
+    forms.get<TForm36>();
+    forms.get<TForm37>();
+    forms.get<TForm38>();
+    forms.get<TForm39>();
+    forms.get<TForm40>();
     forms.get<TForm45>();
+    forms.get<TForm47>();
+    forms.get<TForm48>();
     forms.get<TForm303>();
     forms.get<TForm58>();
+    forms.get<TForm59>();
+    forms.get<TForm65>();
+    forms.get<TForm72>();
 }

@@ -14,3 +14,11 @@ inline QString displayNumber(const QString& stored) {
     if (end > point) s[point] = QLatin1Char(',');
     return s;
 }
+
+// A decimal as a person types it (comma or point), read as a number; 0 for an empty text. Check the
+// text with sql::isDecimalText first where a non-number must be refused.
+inline double typedNumber(const QString& typed) {
+    QString t = typed.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
+}

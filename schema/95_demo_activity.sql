@@ -7,7 +7,8 @@
 --    welded; a raw-material receipt and extra-pay records;
 --  * current month up to today: the brackets are being deburred;
 --  * today: request № 4 has just been entered (lines in state 0);
---  * purchasing: one request received, one in purchase, one being drawn up.
+--  * purchasing: one request received, one in purchase, one being drawn up;
+--  * today: a receipt of stretch film is waiting to be accepted.
 -- Work records, time sheets, stock write-offs and the movement log follow
 -- the same rules as the client's own statements.
 
@@ -295,6 +296,12 @@ BEGIN
       FROM (VALUES (16, 7777, 18, 4, 180, 0), (17, 7777, 18, 4, 180, 0), (16, 7777, 19, 6, 220, 1),
                    (13, 7778, 19, 8, 250, 0), (14, 7778, 20, 8, 250, 0)) AS f(p, o, k, h, pr, n);
 END $$;
+
+-- A receipt order that has just arrived: the stretch film is counted, not yet accepted into stock.
+INSERT INTO stk_stocks.stock_in(id, date_in, d_datetime, id_accomp_doc, id_jur_pers, id_department)
+VALUES (4, current_date, current_date, '2207', 8, 6);
+INSERT INTO stk_stocks.spec_in(id, id_stock_in, id_gds, id_msm, cnt_gds, price, d_datetime, accept)
+VALUES (6, 4, 5, 1, 20, 215, current_date, false);
 
 -- Time sheets: the piece-work rows as the rebuild of a month writes them
 -- (hours of a worker, shift kind and day), the extra-pay rows from the

@@ -1,0 +1,221 @@
+#include "stock/issue.h"
+
+#include "data/datamodule.h"
+#include "data/number_text.h"
+#include "data/sql_text.h"
+#include "shopfloor/work_record.h"
+#include "stock/reserve.h"
+
+namespace {
+QString num(qint64 v) { return QString::number(v); }
+
+const QString kStoreQuery = QStringLiteral(
+    "SELECT d.id, d.s_caption, s.count-s.reserve as cnt, s.id_ii, ii.marka as ii_s_caption, m.s_identification as "
+    "msm_s_caption, format('%s - %s - свободно %s %s'::text,d.s_caption, ii.marka, (s.count-s.reserve)::numeric(10,2), "
+    "m.s_identification) AS s_full_caption FROM cmn_department.department d, cmn_inventory_items.inventory_items ii, "
+    "cmn_msm.msm m, stk_stocks.stock s where s.id_ii = ii.id and m.id = ii.id_msm and d.id = s.id_stock and "
+    "ii.id=:id_ii");
+
+const QString kIssueLine = QStringLiteral(
+    "INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, d_datetime, accept, id_app_doc, "
+    "id_app_spec,id_stock) VALUES(");
+}  // namespace
+
+TForm72::TForm72(Forms& f)
+    : Form(f, QStringLiteral("Отпуск в производство (72)")),
+      Stock(f.dm.ADO_DB, QStringLiteral("Stock"), kStoreQuery + QStringLiteral(" and s.count-s.reserve>0")),
+      ral_stock(f.dm.ADO_DB, QStringLiteral("ral_stock"), kStoreQuery),
+      insert_app_spec(f.dm.ADO_DB, QStringLiteral("insert_app_spec")),
+      spec_out(f.dm.ADO_DB, QStringLiteral("spec_out"),
+               QStringLiteral("SELECT ii.marka, ii.id as ii_id, ii.id_nom, d.s_caption , id_stock_out, id_stock, cnt_gds, "
+                              "d_datetime, so.accept, so.id, so.id_app_doc, m.s_identification as msm_caption, as2.id_ral, "
+                              "case when so.accept then 'Да' else 'Нет' end as yesno, id_app_spec, ii.ral_cons, so.price, "
+                              "so.price*so.cnt_gds::t_money as all_price_gds FROM stk_stocks.spec_out so, "
+                              "cmn_inventory_items.inventory_items ii, cmn_msm.msm m, cmn_department.department d, "
+                              "mnf_app.app_spec as2 where ii.id = so.id_gds and ii.id_msm = m.id and d.id = so.id_stock and "
+                              "as2.id=id_app_spec and id_app_spec=:id_app_spec order by so.accept, id_app_spec, ii.marka")),
+      ral_price(f.dm.ADO_DB, QStringLiteral("ral_price"),
+                QStringLiteral("SELECT (so.price*so.cnt_gds)::t_money as price, so.id_stock_out FROM stk_stocks.spec_out so "
+                               "where so.id_gds = :ii_id and id_app_spec=:id_app_spec")) {}
+
+DataSet& TForm72::lines() const { return Tag == 48 ? forms.get<TForm48>().app_spec : dm().app_spec; }
+
+void TForm72::prepare(qint64 request) {
+    groupCaption = QStringLiteral("Заявка в производство №") + num(request);
+    stockChoice.reset();
+    paintChoice.reset();
+    focus = Box::None;
+}
+
+void TForm72::onShow() { onActivate(); }
+
+void TForm72::onActivate() {
+    if (Tag == 0) refreshNeed();
+}
+
+void TForm72::onQuantityLeft() {
+    if (Tag == 0) refreshNeed();
+}
+
+void TForm72::refreshNeed() {
+    const DataSet& line = dm().app_spec;
+    if (!line.active() || line.isEmpty() || !sql::isDecimalText(quantity)) return;
+    needLabel = sql::formatComputed(sql::roundTo(line.asDouble(QStringLiteral("massa_1gds")) * typedNumber(quantity), 2));
+}
+
+void TForm72::fail(const QString& message, Box box) {
+    focus = box;
+    forms.get<TForm48>().completed = 0;
+    ui().error(message);
+}
+
+// Another workstation may have reserved the same free stock, or taken the same line, since the
+// lists were read: the line and the stock rows of the material and the paint are locked, and what
+// the checks rely on is read again.
+TForm72::Fresh TForm72::lockAndRead(const DataSet& line, bool lockLine) {
+    Fresh f;
+    const QString product = line.text(QStringLiteral("id_ii")), paint = num(line.asInt(QStringLiteral("id_ral")));
+    if (lockLine) {
+        DataSet& row = dm().control(QStringLiteral("select as1.cnt-as1.done as cnt_done, as1.accept from mnf_app.app_spec "
+                                                   "as1 where as1.id=") +
+                                    line.text(QStringLiteral("id")) + QStringLiteral(" for update"));
+        f.found = !row.isEmpty();
+        f.open = row.asDouble(QStringLiteral("cnt_done"));
+        f.accepted = row.asBool(QStringLiteral("accept"));
+        dm().Control.close();
+    }
+    dm().control(QStringLiteral("select s.id from stk_stocks.stock s where s.id_ii in (select pt.id_gds from "
+                                "mnf_proc_tech.proc_tech pt where pt.id_inventory_items=") +
+                 product + QStringLiteral(") or s.id_ii=") + paint + QStringLiteral(" for update"));
+    dm().Control.close();
+    DataSet& free = dm().control(
+        QStringLiteral("select (select COALESCE(sum(distinct s.count-s.reserve),0) from stk_stocks.stock s, "
+                       "mnf_proc_tech.proc_tech pt where s.id_ii = pt.id_gds and pt.id_inventory_items = ") +
+        product + QStringLiteral(") as stk_gds, (select coalesce(sum(distinct s.count-s.reserve),0) from stk_stocks.stock s "
+                                 "where s.id_ii = ") +
+        paint + QStringLiteral(") as stk_ral"));
+    f.stkGds = free.asDouble(QStringLiteral("stk_gds"));
+    f.stkRal = free.asDouble(QStringLiteral("stk_ral"));
+    dm().Control.close();
+    return f;
+}
+
+void TForm72::onSave() {
+    TForm48& reserve = forms.get<TForm48>();
+    DataSet& L = lines();
+    if (!L.active() || L.isEmpty()) return;
+    reserve.proc_tech.close();
+    reserve.proc_tech.setParam(QStringLiteral("id_ii"), L.asInt(QStringLiteral("id_ii")));
+    reserve.proc_tech.open();
+    if (quantity.trimmed().isEmpty() || !stockChoice) {
+        fail(kAllFieldsRequired, quantity.trimmed().isEmpty() ? Box::Quantity : Box::Store);
+        return;
+    }
+    // The quantity goes into statements unquoted, and what is released must be above 0.
+    const QString typed = quantity.trimmed();
+    if (!sql::isDecimalText(typed)) {
+        fail(QStringLiteral("В поле \"Количество:\" должно быть число, а введено \"%1\".").arg(typed), Box::Quantity);
+        return;
+    }
+    const double q = typedNumber(typed);
+    if (q <= 0) {
+        fail(QStringLiteral("В поле \"Количество:\" должно быть число больше 0, а введено \"%1\".").arg(typed), Box::Quantity);
+        return;
+    }
+    forms.get<TForm11>().excessQuantity = q;
+    const qint64 paint = L.asInt(QStringLiteral("id_ral"));
+    if (paint >= 1 && !paintChoice) {
+        fail(kAllFieldsRequired, Box::PaintStore);
+        return;
+    }
+    const double need = L.asDouble(QStringLiteral("massa_1gds")) * q;
+    const double paintNeed = L.asDouble(QStringLiteral("ral_cons")) * q;
+    const bool excess = Tag == 48;
+    const Fresh fresh = lockAndRead(L, !excess);
+    if (!fresh.found || fresh.accepted) {
+        fail(kAlreadyInWork, Box::None);
+        return;
+    }
+    if (!excess && q > fresh.open) {
+        fail(kTooManyPieces, Box::Quantity);
+        return;
+    }
+    if (TForm48::shortfall(need, fresh.stkGds) > 0) {
+        fail(kNotEnoughMaterial, Box::Quantity);
+        return;
+    }
+    // Quantities are stored to 6 decimals: a difference below that is no shortage of paint.
+    if (sql::roundTo(paintNeed - fresh.stkRal, 6) > 0) {
+        fail(kNotEnoughPaint, Box::Quantity);
+        return;
+    }
+    if (reserve.proc_tech.isEmpty()) {
+        fail(kNoRouting, Box::None);
+        return;
+    }
+    focus = Box::None;
+
+    const QString line = L.text(QStringLiteral("id")), doc = L.text(QStringLiteral("id_app_doc"));
+    const QString W = num(*stockChoice), R = paintChoice ? num(*paintChoice) : QString();
+    const QString needText = dm().decComputed(need), paintText = dm().decComputed(paintNeed);
+    const QString material = reserve.proc_tech.text(QStringLiteral("id_gds"));
+    const QString materialPrice = dm().dec(reserve.proc_tech.text(QStringLiteral("price")));
+    const QString accepted = excess ? QStringLiteral("true") : QStringLiteral("false");
+    const QString split = QStringLiteral("select mnf_app.ins_app_spec(") + L.text(QStringLiteral("id_ii")) + QLatin1Char(',') +
+                          (excess ? needText : dm().decComputed(q)) + QLatin1Char(',') + doc + QStringLiteral(", ") +
+                          num(paint) + QLatin1Char(',') + L.text(QStringLiteral("id_gds")) + QStringLiteral(", ") +
+                          dm().dec(L.text(QStringLiteral("price"))) + QStringLiteral(", ") +
+                          dm().dec(L.text(QStringLiteral("cost_price"))) + (excess ? QStringLiteral(",1)") : QStringLiteral(")"));
+    QString N = line;
+    if (excess || q != fresh.open) {
+        dm().send(QStringLiteral("insert_app_spec"), split, true, &insert_app_spec);
+        N = insert_app_spec.text(QStringLiteral("ins_app_spec"));
+        insert_app_spec.close();
+        if (excess) forms.get<TForm11>().extraLineId = N.toLongLong();
+        else
+            dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET cnt=cnt-") + dm().decComputed(q) +
+                                 QStringLiteral(" WHERE id=") + line);
+    }
+    dm().cmd_all.execute(kIssueLine + material + QStringLiteral(", 0, ") + needText + QStringLiteral(", ") + materialPrice +
+                         QStringLiteral(", now()::t_datetime, ") + accepted + QStringLiteral(", ") + doc +
+                         QStringLiteral(", ") + N + QStringLiteral(", ") + W + QLatin1Char(')'));
+    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET accept=true, state=") +
+                         (excess ? QStringLiteral("2") : QStringLiteral("1")) + QStringLiteral(" WHERE id=") + N);
+    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve+") + needText +
+                         QStringLiteral(" WHERE id_ii=") + L.text(QStringLiteral("id_gds")) + QStringLiteral(" AND id_stock=") +
+                         W);
+    if (excess) dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_out SET accept=true WHERE id_app_spec=") + N);
+    if (paint > 0) {
+        reserve.price_ral.close();
+        reserve.price_ral.setParam(QStringLiteral("id_ii"), paint);
+        reserve.price_ral.open();
+        const QString paintPrice = dm().dec(reserve.price_ral.text(QStringLiteral("price")));
+        reserve.price_ral.close();
+        dm().cmd_all.execute(kIssueLine + num(paint) + QStringLiteral(", 0, ") + paintText + QStringLiteral(", ") + paintPrice +
+                             QStringLiteral(", now()::t_datetime, ") + accepted + QStringLiteral(", ") + doc +
+                             QStringLiteral(", ") + N + QStringLiteral(", ") + R + QLatin1Char(')'));
+        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve+") + paintText +
+                             QStringLiteral(" WHERE id_ii=") + num(paint) + QStringLiteral(" AND id_stock=") + R);
+    }
+    if (excess) {
+        // The new line's material cost: its material line and its paint line.
+        spec_out.close();
+        spec_out.setParam(QStringLiteral("id_app_spec"), N.toLongLong());
+        spec_out.open();
+        const double materialTotal =
+            spec_out.locate(QStringLiteral("ii_id"), material) ? spec_out.asDouble(QStringLiteral("all_price_gds")) : 0;
+        ral_price.close();
+        ral_price.setParam(QStringLiteral("ii_id"), paint);
+        ral_price.setParam(QStringLiteral("id_app_spec"), N.toLongLong());
+        ral_price.open();
+        const double paintTotal = ral_price.isEmpty() ? 0 : ral_price.asDouble(QStringLiteral("price"));
+        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=2, gds_price=") +
+                             dm().decComputed(materialTotal + paintTotal) + QStringLiteral(" WHERE id=") + N);
+        spec_out.close();
+        ral_price.close();
+    }
+    refreshKeepingPosition(L);
+    reserve.proc_tech.close();
+    reserve.completed = 1;
+    close();
+}

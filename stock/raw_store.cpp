@@ -1,0 +1,54 @@
+#include "stock/raw_store.h"
+
+#include "data/datamodule.h"
+#include "stock/launch.h"
+#include "stock/receipt_orders.h"
+
+const QString TForm36::kOnHandFilter = QStringLiteral("count>0 or reserve>0");
+
+TForm36::TForm36(Forms& f) : Form(f, QStringLiteral("Склад сырья и заготовок (36)")) {}
+
+DataSet& TForm36::list() const { return dm().stock; }
+
+void TForm36::showFromMenu() {
+    Tag = 0;
+    list().open();
+    list().setSort(QStringLiteral("ii_caption ASC"));
+    receiveVisible = consumeVisible = true;
+    ui().showModal(*this);
+    list().close();
+}
+
+void TForm36::onActivate() {
+    list().setFilter(kOnHandFilter);
+    list().setFiltered(true);
+}
+
+void TForm36::onShow() { onActivate(); }
+
+void TForm36::onClosed() { list().setFiltered(false); }
+
+void TForm36::onReceive() {
+    DataSet& orders = dm().stock_in;
+    orders.open();
+    orders.setSort(QStringLiteral("date_in DESC"));
+    TForm37& window = forms.get<TForm37>();
+    window.addVisible = window.deleteVisible = true;
+    ui().showModal(window);
+    orders.close();
+}
+
+// The transfer window belongs to the finished-goods store and is wired in with it.
+void TForm36::onTransfer() {}
+
+void TForm36::onConsume() {
+    DataSet& lines = dm().spec_out;
+    lines.setFiltered(false);
+    lines.open();
+    TForm47& window = forms.get<TForm47>();
+    window.Tag = 0;
+    window.shipVisible = true;
+    ui().showModal(window);
+    lines.setFiltered(false);
+    lines.close();
+}

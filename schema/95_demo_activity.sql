@@ -6,6 +6,7 @@
 --    uprights are made and received (ready to ship), its brackets are
 --    welded; a raw-material receipt and extra-pay records;
 --  * current month up to today: the brackets are being deburred;
+--  * yesterday: request № 5, its brackets reserved and waiting to be launched;
 --  * today: request № 4 has just been entered (lines in state 0);
 --  * purchasing: one request received, one in purchase, one being drawn up;
 --  * today: a receipt of stretch film is waiting to be accepted.
@@ -279,6 +280,22 @@ BEGIN
         (9, 4, 13, 200, 0, 2,  60,  46.5,  0);
     INSERT INTO mnf_app.app_spec_ship(id, id_app_doc, id_ii, id_ral, cnt) VALUES
         (6, 4, 15, 8, 25), (7, 4, 19, 0, 50), (8, 4, 13, 0, 200);
+
+    ---------------------------------------------------------------- request № 5, entered yesterday
+    -- 100 black brackets: blanks and paint reserved, waiting to be launched; 1000 upright blanks for
+    -- stock, not yet reserved (more profile tube than the stores hold).
+    INSERT INTO mnf_app.app_doc(id, d_date, id_jur_person, id_person, d_mnf, d_out, id_app_doc, id_app_spec, state)
+    VALUES (5, current_date - 1 + time '11:00', 1, 24, current_date + 7, current_date + 10, 0, 0, 0);
+    INSERT INTO mnf_app.app_spec(id, id_app_doc, id_ii, cnt, id_ral, id_gds, price, cost_price, master_id, state, accept) VALUES
+        (10, 5, 17, 100,  10, 13, 118, 71.8,  0, 1, true),
+        (11, 5, 12, 1000, 0,  4,  250, 208.5, 0, 0, false);
+    INSERT INTO mnf_app.app_spec_ship(id, id_app_doc, id_ii, id_ral, cnt) VALUES
+        (9, 5, 17, 10, 100), (10, 5, 12, 0, 1000);
+    INSERT INTO stk_stocks.spec_out(id, id_stock_out, id_stock, id_gds, id_app_spec, id_app_doc, id_ral, cnt_gds, price, d_datetime, accept) VALUES
+        (13, 0, 7, 13, 10, 5, 0, 100, 46.5, current_date - 1 + time '11:30', false),
+        (14, 0, 6, 10, 10, 5, 0, 3,   560,  current_date - 1 + time '11:30', false);
+    PERFORM pg_temp.move(7, 13, 0, 0, 100, current_date - 1 + time '11:30', 'sys');
+    PERFORM pg_temp.move(6, 10, 0, 0, 3, current_date - 1 + time '11:30', 'sys');
 
     ---------------------------------------------------------------- purchasing
     INSERT INTO stk_purchase.purchase_doc(id, d_date, id_jur_person, id_person, d_in, is_ai, state) VALUES

@@ -4,7 +4,7 @@
 
 TForm47View::TForm47View(TForm47& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),
-                     {textColumn(QStringLiteral("Марка"), QStringLiteral("marka"), 280),
+                     {textColumn(QStringLiteral("Марка"), QStringLiteral("marka"), 300),
                       textColumn(QStringLiteral("Склад отгрузки"), QStringLiteral("s_caption"), 170),
                       numberColumn(QStringLiteral("Количество"), QStringLiteral("cnt_gds"), 90),
                       centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("msm_caption"), 60),
@@ -15,10 +15,10 @@ TForm47View::TForm47View(TForm47& logic, QWidget* parent)
                       }(),
                       centredColumn(QStringLiteral("Заявка"), QStringLiteral("id_app_doc"), 60),
                       centredColumn(QStringLiteral("Стр. спец."), QStringLiteral("id_app_spec"), 70),
-                      centredColumn(QStringLiteral("Отпущено"), QStringLiteral("yesno"), 70)},
+                      centredColumn(QStringLiteral("Отпущено"), QStringLiteral("yesno"), 80)},
                      parent),
       f_(logic) {
-    grid->setMinimumSize(900, 420);
+    grid->setMinimumSize(1000, 420);
     ship_ = addCommand(QStringLiteral("Отгрузить"), [this] { f_.onShip(); });
     ship_->setDefault(true);
     addExit();

@@ -9,10 +9,10 @@ TForm36View::TForm36View(TForm36& logic, QWidget* parent)
                       numberColumn(QStringLiteral("Резерв"), QStringLiteral("reserve"), 90),
                       numberColumn(QStringLiteral("Свобод. ост."), QStringLiteral("balance"), 90),
                       textColumn(QStringLiteral("Склад"), QStringLiteral("d_caption"), 170),
-                      numberColumn(QStringLiteral("Цена"), QStringLiteral("price"), 90)},
+                      numberColumn(QStringLiteral("Цена"), QStringLiteral("price"), 150)},
                      parent),
       f_(logic) {
-    grid->setMinimumSize(880, 460);
+    grid->setMinimumSize(940, 460);
     receive_ = addCommand(QStringLiteral("Приход"), [this] { f_.onReceive(); });
     receive_->setDefault(true);
     transfer_ = addCommand(QStringLiteral("Перемещение"), [this] { f_.onTransfer(); });

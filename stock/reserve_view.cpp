@@ -12,20 +12,20 @@ TForm48View::TForm48View(TForm48& logic, QWidget* parent)
                       numberColumn(QStringLiteral("Сделать"), QStringLiteral("cnt_done"), 65),
                       centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("msm_s_caption"), 60),
                       centredColumn(QStringLiteral("Резерв"), QStringLiteral("yesno"), 55),
-                      textColumn(QStringLiteral("Краска"), QStringLiteral("ral_s_caption"), 200),
-                      numberColumn(QStringLiteral("Потреб. краски"), QStringLiteral("ral_need"), 100),
-                      numberColumn(QStringLiteral("Склад краска"), QStringLiteral("stk_ral"), 90),
+                      textColumn(QStringLiteral("Краска"), QStringLiteral("ral_s_caption"), 165),
+                      numberColumn(QStringLiteral("Потреб. краски"), QStringLiteral("ral_need"), 108),
+                      numberColumn(QStringLiteral("Склад краска"), QStringLiteral("stk_ral"), 98),
                       numberColumn(QStringLiteral("Потреб. ТМЦ"), QStringLiteral("gds_need"), 90),
                       numberColumn(QStringLiteral("Склад ТМЦ"), QStringLiteral("stk_gds"), 80),
                       centredColumn(QStringLiteral("Основание"), QStringLiteral("ad_id_app_doc"), 75),
-                      textColumn(QStringLiteral("Состояние"), QStringLiteral("s_state"), 85),
+                      textColumn(QStringLiteral("Состояние"), QStringLiteral("s_state"), 100),
                       [] {
                           GridColumn c = centredColumn(QStringLiteral("Дата пр-ва"), QStringLiteral("d_mnf"), 80);
                           c.format = shortDate;
                           return c;
                       }(),
                       [] {
-                          GridColumn c = centredColumn(QStringLiteral("Дата отгр."), QStringLiteral("d_out"), 80);
+                          GridColumn c = centredColumn(QStringLiteral("Дата отгр."), QStringLiteral("d_out"), 82);
                           c.format = shortDate;
                           return c;
                       }()},
@@ -41,7 +41,7 @@ TForm48View::TForm48View(TForm48& logic, QWidget* parent)
     top->addRow(QStringLiteral("Продукция:"), product);
     top->addRow(QStringLiteral("ТМЦ:"), material);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, top);
-    grid->setMinimumSize(1180, 360);
+    grid->setMinimumSize(1230, 360);
     addCommand(QStringLiteral("Резерв"), [this] { f_.onReserve(); })->setDefault(true);
     addExit();
     onRowActivated([this] { f_.onReserve(); });

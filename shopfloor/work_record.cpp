@@ -5,6 +5,7 @@
 #include "data/sql_text.h"
 #include "refdata/person_list.h"
 #include "shopfloor/journal.h"
+#include "stock/reserve.h"
 
 namespace {
 
@@ -285,12 +286,9 @@ bool TForm11::lockLine(bool excess, double q, double& lineStep) {
     return true;
 }
 
-// The excess issue of the reserve window TForm48 (mode 11) and the issue window TForm72 (mode 48).
-int TForm11::reserveExcess(double) {
-    ui().error(QStringLiteral("Отпуск МТР на превышение пока недоступен: запишите не больше остатка строки (%1).")
-                   .arg(sql::formatComputed(remaining)));
-    return 0;
-}
+// The excess issue of the reserve window TForm48 (mode 11) and the issue window TForm72 (mode 48),
+// which write the extra line E and the quantity X back here.
+int TForm11::reserveExcess(double excess) { return forms.get<TForm48>().reserveExcess(lineId, productId, excess); }
 
 void TForm11::moveCounters(bool excess, double q, double lineStep) {
     const QString tp = operations.text(QStringLiteral("tp_id")), op = operations.text(QStringLiteral("operation_id"));

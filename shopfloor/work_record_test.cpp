@@ -12,6 +12,8 @@
 #include "refdata/person_list.h"
 #include "shopfloor/journal.h"
 #include "shopfloor/work_record_view.h"
+#include "stock/issue.h"
+#include "stock/stock_checks.h"
 #include "test_db.h"
 
 namespace {
@@ -293,6 +295,46 @@ TEST_F(WorkRecord, ExcessBoundaryAndTwoOpenLines) {
     save(card);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(workOrders(line), QStringLiteral("10,0,0"));
+}
+
+// An excess on the only line in production goes through the reserve: more than the free blanks is
+// refused with nothing sent; two extra pieces get their own line E from the issue window, L gets its
+// remaining 10 and E the 2, and the 12 blanks leave the store's count and reserve.
+TEST_F(WorkRecord, ExcessIssuesTheExtraPiecesAndRecordsThem) {
+    const QString line = launch(kUpright, QStringLiteral("10"));
+    EXPECT_EQ(stock(kBlankStore, kUprightBlank), QStringLiteral("90.0000/10.0000"));
+    fill(card, kUpright, line, kWorker, QStringLiteral("200"));
+    ui.expectQuestion(kExcessQuestion, QStringLiteral("Внимание"), Icon::Question, true);
+    ui.expectError(QStringLiteral("Заготовок на складе недостаточно!"));
+    clearSent();
+    save(card);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(card.recordId, 0);
+
+    card.quantity = QStringLiteral("12");
+    ui.expectQuestion(kExcessQuestion, QStringLiteral("Внимание"), Icon::Question, true);
+    ui.onShow<TForm72>([](TForm72& w) {
+        EXPECT_EQ(w.Tag, 48);
+        EXPECT_FALSE(w.quantityEnabled);
+        EXPECT_EQ(w.quantity, QStringLiteral("2"));
+        w.stockChoice = kBlankStore;
+        w.paintChoice = kPaintStore;
+        ASSERT_TRUE(w.forms.run([&] { w.onSave(); }));
+    });
+    ASSERT_TRUE(save(card));
+    ASSERT_NE(card.recordId, 0);
+    const QString extra = QString::number(card.extraLineId);
+    EXPECT_EQ(card.excessQuantity, 2);
+    EXPECT_EQ(workOrders(line), QStringLiteral("10,0,0"));
+    EXPECT_EQ(workOrders(extra), QStringLiteral("2,0,0"));
+    // Both lines go on to the next operation from 0.
+    EXPECT_EQ(lineState(line), QStringLiteral("0.00/2"));
+    EXPECT_EQ(lineState(extra), QStringLiteral("0.00/2"));
+    EXPECT_EQ(stock(kBlankStore, kUprightBlank), QStringLiteral("78.0000/0.0000"));
+    EXPECT_EQ(stock(kPaintStore, kPaint), QStringLiteral("66.0000/0.1800"));
+    EXPECT_EQ(scalar(QStringLiteral("select kol_vo from accounts_dep.smena where id=%1").arg(card.recordId)),
+              QStringLiteral("12"));
+    EXPECT_EQ(scalar(kBooksDisagree), QString());
 }
 
 // Blank on the route's first operation, paint on an operation named "Покраска" in any case and

@@ -1,6 +1,4 @@
-#include <QThread>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "data/datamodule.h"
 #include "stock/demand.h"
@@ -149,17 +147,9 @@ TEST_F(Launch, TwoWorkstationsLaunchALineOnce) {
     ASSERT_TRUE(dm2.spec_out.locate(QStringLiteral("id_app_spec"), line));
     ui2.expectError(QStringLiteral("Нет операций!"));
 
-    dm.beginCommand();
-    window.onShip();
-    std::thread other([&] { forms2.run([&] { window2.onShip(); }); });
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-        waiting = count(QStringLiteral("pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'")) > 0;
-        if (!waiting) QThread::msleep(25);
-    }
-    EXPECT_TRUE(waiting) << "the second launch did not wait for the first";
-    dm.endCommand(true);
-    other.join();
+    EXPECT_TRUE(interleave(
+        dm, [&] { window.onShip(); }, [&] { forms2.run([&] { window2.onShip(); }); }, [&] { return count(kLockWaiters); }))
+        << "the second launch did not wait for the first";
     dm2.disconnect();
     EXPECT_EQ(count(QStringLiteral("mnf_proc_tech.tp_operation where app_spec_id=") + line), 3);
     EXPECT_EQ(lineState(line), QStringLiteral("2/2085.0000"));

@@ -1,6 +1,4 @@
-#include <QThread>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "catalogue/item_list.h"
 #include "data/datamodule.h"
@@ -443,17 +441,9 @@ TEST_F(Receipt, TwoWorkstationsAcceptALineOnce) {
     ui2.expectError(QStringLiteral("Строка спецификации уже принята на другом рабочем месте."));
 
     // The first acceptance holds its locks until it ends; the second waits for them.
-    dm.beginCommand();
-    lines.onAccept();
-    std::thread other([&] { forms2.run([&] { lines2.onAccept(); }); });
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-        waiting = count(QStringLiteral("pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'")) > 0;
-        if (!waiting) QThread::msleep(25);
-    }
-    EXPECT_TRUE(waiting) << "the second acceptance did not wait for the first";
-    dm.endCommand(true);
-    other.join();
+    EXPECT_TRUE(interleave(
+        dm, [&] { lines.onAccept(); }, [&] { forms2.run([&] { lines2.onAccept(); }); }, [&] { return count(kLockWaiters); }))
+        << "the second acceptance did not wait for the first";
     dm2.disconnect();
 
     EXPECT_EQ(row(kRawStore, kFilm), QStringLiteral("20.00/6.0000"));

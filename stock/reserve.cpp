@@ -233,20 +233,7 @@ int TForm48::materialRequest(const Line& l, double shortage) {
                      Icon::Information);
         return 1;
     }
-    purchase_spec.close();
-    purchase_spec.setParam(QStringLiteral("id_app_spec"), l.id);
-    purchase_spec.open();
-    const bool made = !purchase_spec.isEmpty();
-    purchase_spec.close();
-    if (made) {
-        ui().error(QStringLiteral("Заявка на закупку МТР уже создана"));
-        return 0;
-    }
-    const qint64 document = purchaseDocument(l, l.material);
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_purchase.purchase_spec(id_gds, cnt, id_purchase_doc, cnt_need, "
-                                        "id_app_spec)VALUES(") +
-                         num(l.material) + QStringLiteral(", ") + shortText + QStringLiteral(", ") + num(document) +
-                         QStringLiteral(", ") + shortText + QLatin1Char(',') + num(l.id) + QLatin1Char(')'));
+    if (!addPurchaseLine(l, l.material, shortText, QStringLiteral("Заявка на закупку МТР уже создана"))) return 0;
     dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=1 WHERE id=") + num(l.id));
     if (lines().active()) refreshKeepingPosition(lines());
     refreshProduction();
@@ -257,24 +244,31 @@ int TForm48::materialRequest(const Line& l, double shortage) {
 int TForm48::paintRequest(const Line& l, double shortage) {
     if (shortage <= 0) return 1;
     lockLine(l);
-    purchase_spec.close();
-    purchase_spec.setParam(QStringLiteral("id_app_spec"), l.id);
-    purchase_spec.open();
-    const bool made = !purchase_spec.isEmpty();
-    purchase_spec.close();
-    if (made) {
-        ui().error(QStringLiteral("Заявка на закупку краски уже создана"));
+    if (!addPurchaseLine(l, l.paint, dm().decComputed(shortage), QStringLiteral("Заявка на закупку краски уже создана")))
         return 0;
-    }
-    const qint64 document = purchaseDocument(l, l.paint);
-    const QString shortText = dm().decComputed(shortage);
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_purchase.purchase_spec(id_gds, cnt, id_purchase_doc, cnt_need, "
-                                        "id_app_spec)VALUES(") +
-                         num(l.paint) + QStringLiteral(", ") + shortText + QStringLiteral(", ") + num(document) +
-                         QStringLiteral(", ") + shortText + QLatin1Char(',') + num(l.id) + QLatin1Char(')'));
     refreshProduction();
     ui().message(QStringLiteral("Создана заявка на закупку краски"), QStringLiteral("Сообщение"), Icon::Information);
     return 0;
+}
+
+// A purchase line of `item` for the line's shortfall, unless the line has one already (then the
+// message `made` and false).
+bool TForm48::addPurchaseLine(const Line& l, qint64 item, const QString& shortText, const QString& made) {
+    purchase_spec.close();
+    purchase_spec.setParam(QStringLiteral("id_app_spec"), l.id);
+    purchase_spec.open();
+    const bool exists = !purchase_spec.isEmpty();
+    purchase_spec.close();
+    if (exists) {
+        ui().error(made);
+        return false;
+    }
+    const qint64 document = purchaseDocument(l, item);
+    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_purchase.purchase_spec(id_gds, cnt, id_purchase_doc, cnt_need, "
+                                        "id_app_spec)VALUES(") +
+                         num(item) + QStringLiteral(", ") + shortText + QStringLiteral(", ") + num(document) +
+                         QStringLiteral(", ") + shortText + QLatin1Char(',') + num(l.id) + QLatin1Char(')'));
+    return true;
 }
 
 // An open purchase request that the system made and that already holds the item, or a new one.

@@ -1,6 +1,4 @@
-#include <QThread>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "data/datamodule.h"
 #include "shopfloor/work_record.h"
@@ -391,17 +389,9 @@ TEST_F(Reserve, TwoWorkstationsCannotReserveTheSameStock) {
     issue2.stockChoice = kBlankStore;
     ui2.expectError(kNotEnoughMaterial);
 
-    dm.beginCommand();
-    issue.onSave();
-    std::thread other([&] { forms2.run([&] { issue2.onSave(); }); });
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-        waiting = count(QStringLiteral("pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'")) > 0;
-        if (!waiting) QThread::msleep(25);
-    }
-    EXPECT_TRUE(waiting) << "the second release did not wait for the first";
-    dm.endCommand(true);
-    other.join();
+    EXPECT_TRUE(interleave(
+        dm, [&] { issue.onSave(); }, [&] { forms2.run([&] { issue2.onSave(); }); }, [&] { return count(kLockWaiters); }))
+        << "the second release did not wait for the first";
     dm2.disconnect();
     EXPECT_EQ(line(first), QStringLiteral("40/1/true"));
     EXPECT_EQ(line(second), QStringLiteral("40/0/false"));

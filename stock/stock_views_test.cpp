@@ -7,6 +7,7 @@
 
 #include "data/datamodule.h"
 #include "stock/demand_view.h"
+#include "stock/issue_view.h"
 #include "stock/launch_view.h"
 #include "stock/purchase_line_picker_view.h"
 #include "stock/raw_store_view.h"
@@ -14,6 +15,7 @@
 #include "stock/receipt_lines_view.h"
 #include "stock/receipt_order_card_view.h"
 #include "stock/receipt_orders_view.h"
+#include "stock/reserve_view.h"
 #include "test_db.h"
 
 namespace {
@@ -41,6 +43,7 @@ protected:
 
 // Every window of the store fits the screen, with its lists over the demo rows.
 TEST_F(StockViews, WindowsFitTheScreen) {
+    ui.onShow<TForm48>();
     dm.stock.open();
     dm.stock_in.open();
     dm.spec_out.open();
@@ -56,6 +59,9 @@ TEST_F(StockViews, WindowsFitTheScreen) {
     views.emplace_back(new TForm47View(forms.get<TForm47>()));
     views.emplace_back(new TForm59View(forms.get<TForm59>()));
     views.emplace_back(new TForm65View(forms.get<TForm65>()));
+    forms.get<TForm48>().showForProduction(19, 0, nullptr);  // the scripted person closes it at once
+    dm.app_spec.open();
+    views.emplace_back(new TForm48View(forms.get<TForm48>()));
     for (auto& v : views) {
         v->show();
         QApplication::processEvents();
@@ -103,6 +109,47 @@ TEST_F(StockViews, LineCard) {
     ui.expectError(kAllFieldsRequired);
     view.saveButton->click();
     EXPECT_TRUE(view.item->button->hasFocus());
+}
+
+// The issue window opens in its quantity (mode 0) or, when the quantity is the excess and cannot
+// be changed (mode 48), in its store; a typed point becomes a comma; a missing paint store is
+// where the focus goes after the refusal.
+TEST_F(StockViews, IssueWindow) {
+    dm.app_spec.setParam(QStringLiteral("ii_id1"), qint64(16));
+    dm.app_spec.setParam(QStringLiteral("ii_id2"), qint64(16));
+    dm.app_spec.open();
+    ASSERT_FALSE(dm.app_spec.isEmpty());
+    TForm72& issue = forms.get<TForm72>();
+    issue.Tag = 0;
+    issue.prepare(4);
+    issue.quantity = QStringLiteral("10");
+    issue.paintEnabled = true;
+    issue.Stock.setParam(QStringLiteral("id_ii"), qint64(12));
+    issue.Stock.open();
+    issue.ral_stock.setParam(QStringLiteral("id_ii"), qint64(7));
+    issue.ral_stock.open();
+    TForm72View view(issue);
+    issue.visible = true;
+    showActive(view);
+    EXPECT_TRUE(view.quantity->hasFocus());
+    EXPECT_TRUE(unnamedBoxes(view).isEmpty());
+    EXPECT_LE(view.width(), 1280);
+    view.quantity->clear();
+    QTest::keyClicks(view.quantity, QStringLiteral("2.5"));
+    EXPECT_EQ(view.quantity->text(), QStringLiteral("2,5"));
+    view.storeBox->setCurrentIndex(0);
+    ui.expectError(kAllFieldsRequired);
+    view.saveButton->click();
+    EXPECT_TRUE(view.paintBox->hasFocus());
+    view.hide();
+    issue.visible = false;
+
+    issue.Tag = 48;
+    issue.quantityEnabled = false;
+    TForm72View excess(issue);
+    showActive(excess);
+    EXPECT_FALSE(excess.quantity->isEnabled());
+    EXPECT_TRUE(excess.storeBox->hasFocus());
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "refdata/role_list.h"
 #include "routing/operation_type_list.h"
 #include "routing/tech_process_list.h"
+#include "shipping/finished_store.h"
+#include "shipping/movement_log.h"
+#include "shipping/ready_lines.h"
+#include "shipping/shipment_list.h"
 #include "shopfloor/journal.h"
 #include "stock/demand.h"
 #include "stock/raw_store.h"
@@ -36,14 +40,14 @@ const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
         {"Снабжение", "Потребность", &TForm1::onDemand, true},
         {"Снабжение", "Закупка", &TForm1::onPurchasing, false},
         {"Склады", "Склад сырья и заготовок", &TForm1::onRawStore, true},
-        {"Склады", "Склад ГП и заготовок", &TForm1::onFinishedStore, false},
-        {"Склады", "Движение", &TForm1::onMovements, false},
+        {"Склады", "Склад ГП и заготовок", &TForm1::onFinishedStore, true},
+        {"Склады", "Движение", &TForm1::onMovements, true},
         {"Производство", "Номенклатура", &TForm1::onCurrentProduction, false},
         {"Производство", "Заявки", nullptr, false},  // never enabled
         {"Производство", "Табель", &TForm1::onJournal, true},
         {"Маркетинг", "Заявки в производство", &TForm1::onRequests, false},
-        {"Маркетинг", "Заявки на отгрузку", &TForm1::onShipmentRequests, false},
-        {"Маркетинг", "Отгрузки", &TForm1::onShipments, false},
+        {"Маркетинг", "Заявки на отгрузку", &TForm1::onShipmentRequests, true},
+        {"Маркетинг", "Отгрузки", &TForm1::onShipments, true},
         {"База", "Очистить базу", &TForm1::onResetDatabase, true},
         {"", "Выход", &TForm1::onExit, true},  // on the menu bar itself
     };
@@ -82,12 +86,14 @@ void TForm1::onRawStore() { forms.get<TForm36>().showFromMenu(); }
 
 // Windows still to come; their rows stay disabled until they are written here.
 void TForm1::onPurchasing() {}
-void TForm1::onFinishedStore() {}
-void TForm1::onMovements() {}
 void TForm1::onCurrentProduction() {}
 void TForm1::onRequests() {}
-void TForm1::onShipmentRequests() {}
-void TForm1::onShipments() {}
+
+// The stores, the movement log and shipping open their own lists for the showing.
+void TForm1::onFinishedStore() { forms.get<TForm50>().showFromMenu(); }
+void TForm1::onMovements() { forms.get<TForm74>().showFromMenu(); }
+void TForm1::onShipmentRequests() { forms.get<TForm67>().showFromMenu(); }
+void TForm1::onShipments() { forms.get<TForm70>().showFromMenu(); }
 
 // The journal prepares itself when it opens.
 void TForm1::onJournal() { ui().showModal(forms.get<TForm45>()); }

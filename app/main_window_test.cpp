@@ -18,6 +18,10 @@
 #include "refdata/role_list.h"
 #include "routing/operation_type_list.h"
 #include "routing/tech_process_list.h"
+#include "shipping/finished_store.h"
+#include "shipping/movement_log.h"
+#include "shipping/ready_lines.h"
+#include "shipping/shipment_list.h"
 #include "shopfloor/journal.h"
 #include "test_db.h"
 #include <QKeyEvent>
@@ -185,6 +189,57 @@ TEST_F(MainWindow, MenuRowsOpenTheirListsFreshEachTime) {
             EXPECT_FALSE(list.active());
             if (row.after) row.after(forms);
         }
+    }
+}
+
+// The stores, the movement log and shipping: each row opens its window with the window's own list
+// read for the showing, in the mode the row gives it, and closes the list after it.
+TEST_F(MainWindow, StoreAndShippingRowsOpenTheirWindows) {
+    struct Row {
+        const char* menu;
+        const char* item;
+        std::function<void(std::function<void(Form&)>)> announce;
+        std::function<DataSet&(Forms&)> list;
+        std::function<void(Form&)> shown;
+    };
+    const std::vector<Row> rows = {
+        {"Склады", "Склад ГП и заготовок", [&](auto inside) { ui.onShow<TForm50>([=](TForm50& f) { inside(f); }); },
+         [](Forms& f) -> DataSet& { return f.get<TForm50>().stock; },
+         [](Form& f) { EXPECT_TRUE(static_cast<TForm50&>(f).stock.filtered()); }},
+        {"Склады", "Движение", [&](auto inside) { ui.onShow<TForm74>([=](TForm74& f) { inside(f); }); },
+         [](Forms& f) -> DataSet& { return f.get<TForm74>().stock; },
+         [](Form& f) {
+             auto& w = static_cast<TForm74&>(f);
+             EXPECT_TRUE(w.allTicked && w.stocks.active() && !w.stock.filtered() && !w.warehouse);
+         }},
+        {"Маркетинг", "Заявки на отгрузку", [&](auto inside) { ui.onShow<TForm67>([=](TForm67& f) { inside(f); }); },
+         [](Forms& f) -> DataSet& { return f.get<TForm67>().stock_out; },
+         [](Form& f) { EXPECT_EQ(f.Tag, 32); }},
+        {"Маркетинг", "Отгрузки", [&](auto inside) { ui.onShow<TForm70>([=](TForm70& f) { inside(f); }); },
+         [](Forms& f) -> DataSet& { return f.get<TForm70>().app_spec; },
+         [](Form& f) {
+             auto& w = static_cast<TForm70&>(f);
+             EXPECT_TRUE(w.Tag == 0 && w.allTicked && !w.chooseEnabled && !w.app_spec.filtered());
+         }},
+    };
+    forms.get<TForm67>().Tag = 50;
+    forms.get<TForm70>().Tag = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        const TForm1::MenuCommand* command = TForm1::find(QString::fromUtf8(row.menu), QString::fromUtf8(row.item));
+        ASSERT_NE(command, nullptr);
+        ASSERT_TRUE(main.enabled(*command));
+        bool shown = false;
+        row.announce([&](Form& f) {
+            shown = true;
+            EXPECT_TRUE(row.list(forms).active());
+            EXPECT_FALSE(row.list(forms).isEmpty());
+            row.shown(f);
+        });
+        EXPECT_TRUE(forms.run([&] { (main.*command->run)(); }));
+        ui.verify();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(row.list(forms).active());
     }
 }
 

@@ -22,6 +22,17 @@
 #include "routing/operation_type_list.h"
 #include "routing/tech_process.h"
 #include "routing/tech_process_list.h"
+#include "shipping/finished_receipt.h"
+#include "shipping/finished_receipt_card.h"
+#include "shipping/finished_receipts.h"
+#include "shipping/finished_store.h"
+#include "shipping/movement_log.h"
+#include "shipping/ready_lines.h"
+#include "shipping/shipment_card.h"
+#include "shipping/shipment_lines.h"
+#include "shipping/shipment_list.h"
+#include "shipping/shipment_quantity.h"
+#include "shipping/transfer.h"
 #include "shopfloor/journal.h"
 #include "stock/demand.h"
 #include "stock/issue.h"
@@ -69,9 +80,20 @@ void createWorkingWindows(Forms& forms) {
     forms.get<TForm45>();
     forms.get<TForm47>();
     forms.get<TForm48>();
+    forms.get<TForm50>();
+    forms.get<TForm51>();
     forms.get<TForm303>();
+    forms.get<TForm53>();
+    forms.get<TForm54>();
     forms.get<TForm58>();
     forms.get<TForm59>();
     forms.get<TForm65>();
+    forms.get<TForm67>();
+    forms.get<TForm68>();
+    forms.get<TForm69>();
+    forms.get<TForm70>();
+    forms.get<TForm71>();
     forms.get<TForm72>();
+    forms.get<TForm73>();
+    forms.get<TForm74>();
 }

@@ -27,6 +27,17 @@
 #include "routing/operation_type_list_view.h"
 #include "routing/tech_process_list_view.h"
 #include "routing/tech_process_view.h"
+#include "shipping/finished_receipt_card_view.h"
+#include "shipping/finished_receipt_view.h"
+#include "shipping/finished_receipts_view.h"
+#include "shipping/finished_store_view.h"
+#include "shipping/movement_log_view.h"
+#include "shipping/ready_lines_view.h"
+#include "shipping/shipment_card_view.h"
+#include "shipping/shipment_lines_view.h"
+#include "shipping/shipment_list_view.h"
+#include "shipping/shipment_quantity_view.h"
+#include "shipping/transfer_view.h"
 #include "shopfloor/journal.h"
 #include "shopfloor/journal_view.h"
 #include "shopfloor/work_record_view.h"
@@ -40,6 +51,8 @@
 #include "stock/receipt_order_card_view.h"
 #include "stock/receipt_orders_view.h"
 #include "stock/reserve_view.h"
+
+void registerShippingViews(QtUi& ui);
 
 // One line per window: ui.registerView<TFormNN, TFormNNView>([](TFormNN& f) { ...tour actions... });
 void registerViews(QtUi& ui) {
@@ -206,4 +219,60 @@ void registerViews(QtUi& ui) {
         if (!f.Stock.isEmpty()) f.stockChoice = f.Stock.asInt(QStringLiteral("id"));
         if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm72-store"));
     });
+    registerShippingViews(ui);
+}
+
+// Finished-goods store, shipping, transfer and the movement log. The store's tour takes the demo's
+// finished panels in on a new order, shows an order with its lines, the transfer of a row and the
+// shipment documents; the shipping tour makes a document and puts ready goods on it.
+void registerShippingViews(QtUi& ui) {
+    ui.registerView<TForm50, TForm50View>([](TForm50& f) {
+        f.forms.run([&] { f.onReceipts(); });
+        f.forms.run([&] {
+            f.stock.locate(QStringLiteral("ii_caption"), QStringLiteral("Стойка стеллажа оцинкованная СТ-1800Ц"));
+            f.onTransfer();
+        });
+        f.forms.run([&] { f.onShipping(); });
+    });
+    // A new order first (it comes first in the list), then the demo's received order.
+    ui.registerView<TForm51, TForm51View>([](TForm51& f) {
+        f.forms.run([&] { f.onAdd(); });
+        f.forms.run([&] { f.onOpenOrder(); });
+        f.forms.run([&] {
+            f.stock_in.locate(QStringLiteral("id"), QStringLiteral("3"));
+            f.onOpenOrder();
+        });
+    });
+    ui.registerView<TForm54, TForm54View>([](TForm54& f) {
+        f.department = 5;
+        f.warehouse = 8;
+        if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm54-filled"));
+        f.forms.run([&] { f.onSave(); });
+    });
+    ui.registerView<TForm53, TForm53View>([](TForm53& f) {
+        TourUi* tour = TourUi::current();
+        if (!tour) return;
+        if (f.showsLines) {
+            tour->snapshot(f, QStringLiteral("TForm53-lines"));
+            return;
+        }
+        f.forms.run([&] {
+            if (f.app_spec_in.locate(QStringLiteral("id"), QStringLiteral("5"))) f.onToggle();
+        });
+        tour->snapshot(f, QStringLiteral("TForm53-marked"));
+        f.forms.run([&] { f.onSave(); });
+    });
+    ui.registerView<TForm73, TForm73View>([](TForm73& f) {
+        f.forms.run([&] {
+            f.target = 7;
+            f.onTargetCloseUp();
+        });
+        if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm73-target"));
+    });
+    ui.registerView<TForm67, TForm67View>();
+    ui.registerView<TForm68, TForm68View>();
+    ui.registerView<TForm69, TForm69View>();
+    ui.registerView<TForm70, TForm70View>();
+    ui.registerView<TForm71, TForm71View>();
+    ui.registerView<TForm74, TForm74View>();
 }

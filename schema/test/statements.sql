@@ -289,6 +289,7 @@ INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, id_departm
 -- (test: id of the row just made)
 SELECT max(id) AS v_fg FROM stk_stocks.stock_in \gset
 select count(si.id) as cnt from stk_stocks.spec_in si where si.id_stock_in = :v_fg and si.accept=true;
+select id from stk_stocks.stock_in where id=:v_fg for update;
 select ii.marka, si.*, (si.price/si.cnt_gds)::t_money as one_price, m.s_identification as msm_caption, as2.id_app_doc, case when si.accept then 'ok' else 'no' end as plus from stk_stocks.spec_in si, cmn_inventory_items.inventory_items ii, cmn_msm.msm m, mnf_app.app_spec as2 where si.id_gds = ii.id and si.id_msm = m.id and as2.id = si.id_app_spec and si.id_stock_in = :v_fg order by ii.marka;
 select as2.*, ii.marka, ii2.marka as ral_s_caption, (select max(s.cena)::t_money from accounts_dep.smena s where s.i_id=as2.id_ii and s.id_doc=as2.id_app_doc)*cnt::t_money as job_price_s, (as2.job_price + as2.gds_price)::t_money as one_price, case when as2.accept_stock=1 then '+' else '-' end as plus from mnf_app.app_spec as2, cmn_inventory_items.inventory_items ii, cmn_inventory_items.inventory_items ii2 where as2.state >2 and as2.done >0 and ii.id=as2.id_ii and accept_stock<>2 and ii2.id = as2.id_ral order by ii.marka, as2.id;
 select sum(s.cena)::t_money as job_price from accounts_dep.smena s where s.i_id=18 and s.id_doc=3;
@@ -296,6 +297,10 @@ UPDATE mnf_app.app_spec SET accept_stock=1, job_price=520 where id=5;
 UPDATE mnf_app.app_spec SET accept_stock=0, job_price=0 where id=5;
 UPDATE mnf_app.app_spec SET accept_stock=1, job_price=520 where id=5;
 select price as price,job_price as job_price, gds_price as gds_price, sum(count) as cnt from stk_stocks.stock s where id_ii=18 group by s.price, s.job_price, s.gds_price;
+select price as price,job_price as job_price, gds_price as gds_price, sum(count) as cnt from stk_stocks.stock s where id_ii=18 and id_ral=6 group by s.price, s.job_price, s.gds_price order by cnt DESC;
+select accept_stock from mnf_app.app_spec where id=5 for update;
+select as2.accept_stock, as2.done, as2.job_price, as2.gds_price, (as2.job_price + as2.gds_price)::t_money as one_price from mnf_app.app_spec as2 where as2.id=5 for update;
+select id from cmn_inventory_items.inventory_items where id=18 for no key update;
 select count(id) as cnt from stk_stocks.stock s where id_stock = 8 and s.id_ii = 18 and s.id_ral=6;
 INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price, id_app_spec, accept) VALUES(18, :v_fg, 4, 40, 10866.0000, 5, true);
 INSERT INTO stk_stocks.stock (id_stock, id_ii, id_ral, count, price, job_price, gds_price)VALUES(8, 18, 6, 40, 271.65, 13, 258.65);
@@ -313,12 +318,16 @@ delete from stk_stocks.stock_in where id=:v_fg2;
 select * from cmn_department.department d;
 select * from cmn_department.department d where d.type>=0;
 select count-reserve as balance from stk_stocks.stock where id_ii=3 and id_stock =7;
+select count-reserve as balance from stk_stocks.stock where id_ii=3 and id_stock =7 and id_ral=0;
 -- (test: id of the row just made)
 SELECT id AS v_src FROM stk_stocks.stock WHERE id_stock = 6 AND id_ii = 3 \gset
+select id from cmn_inventory_items.inventory_items where id=3 for no key update;
+select count-reserve as balance from stk_stocks.stock where id=:v_src for update;
 UPDATE stk_stocks.stock SET count=count-100 WHERE id=:v_src;
 INSERT INTO stk_stocks.stock(id_stock, id_ii, count, price, reserve, gds_price, job_price, ral_price, id_ral) VALUES(7, 3, 100, 78, 0, 0.0000, 0.0000, 0.0000, 0);
 UPDATE stk_stocks.stock SET count=count-50 WHERE id=:v_src;
 UPDATE stk_stocks.stock SET count=count+50 WHERE id_stock=7 AND id_ii=3;
+UPDATE stk_stocks.stock SET count=count+50 WHERE id_stock=7 AND id_ii=3 AND id_ral=0;
 select ii.marka, d.s_caption, case when sm.cnt>0 then 'Приход' else 'Расход' end as yesno, sm.*  from stk_stocks.stk_move sm, cmn_inventory_items.inventory_items ii, cmn_department.department d where sm.id_ii = ii.id and d.id = sm.id_stock order by d_date;
 
 -- purchase requests
@@ -358,11 +367,16 @@ INSERT INTO stk_stocks.stock_out(id_person, id_jur_pers, id_accomp_doc, date_out
 SELECT max(id) AS v_so FROM stk_stocks.stock_out \gset
 select ad.id as id_app_doc, jp.s_full_caption, m.s_identification, ii.marka as ii_s_caption, ii1.marka as ral_s_caption,p.s_caption as p_s_caption, as1.price, sum(as1.done) as done, ash.shipped, sum(as1.done)-ash.shipped as done_shipped, ash.cnt, (select sum(s.count-s.reserve) from stk_stocks.stock s where s.id_ii=as1.id_ii and s.id_ral=as1.id_ral) as stk_cnt, ad.d_out, as1.id_ii, ad.id_person, as1.id_ral from mnf_app.app_spec as1,cmn_inventory_items.inventory_items ii, cmn_msm.msm m, mnf_app.app_doc ad, cmn_contractor.jur_person jp,cmn_inventory_items.inventory_items ii1, cmn_contractor.person p, mnf_app.app_spec_ship ash where(as1.state=3 or as1.state=4) and as1.accept_stock =2 and as1.id_ii = ii.id and m.id = ii.id_msm and ad.id =as1.id_app_doc and jp.id = ad.id_jur_person and as1.id_ral = ii1.id and ad.id_person = p.id and ash.id_ii = as1.id_ii and ash.id_ral = as1.id_ral and ash.id_app_doc = as1.id_app_doc group by jp.s_full_caption, m.s_identification, ii.marka, ii1.marka, ash.shipped,as1.id_ii,as1.id_ral,ad.id_person,ad.d_out, as1.price, as1.cost_price,as1.id_ii,p.s_caption, ad.id, ash.cnt order by d_out, p.s_caption, ii.marka;
 SELECT d.id as id_stock, d.s_caption, s.count-s.reserve as cnt, s.id_ii, ii.marka as ii_s_caption, m.s_identification as msm_s_caption, format('%s - %s - свободно %s %s'::text,d.s_caption, ii.marka, (s.count-s.reserve)::numeric(10,2), m.s_identification) AS s_full_caption FROM cmn_department.department d, cmn_inventory_items.inventory_items ii, cmn_msm.msm m, stk_stocks.stock s where s.id_ii = ii.id and m.id = ii.id_msm and d.id = s.id_stock and ii.id=18 and s.count-s.reserve>0 and s.id_ral=6;
+select state from stk_stocks.stock_out where id=:v_so for no key update;
+select state from mnf_app.app_doc where id=3 for no key update;
+select (select sum(as1.done) from mnf_app.app_spec as1 where as1.id_ii=ash.id_ii and as1.id_ral=ash.id_ral and as1.id_app_doc=ash.id_app_doc and (as1.state=3 or as1.state=4) and as1.accept_stock=2 and as1.price=420.0000)-ash.shipped as done_shipped from mnf_app.app_spec_ship ash where ash.id_ii=18 and ash.id_ral=6 and ash.id_app_doc=3 for update;
+select count-reserve as cnt from stk_stocks.stock where id_ii=18 and id_ral=6 and id_stock=8 for update;
 INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, id_app_spec, id_app_doc, id_stock, id_ral)VALUES(18, :v_so, 10, 420.0000, 0, 3, 8, 6);
 -- (test: id of the row just made)
 SELECT max(id) AS v_sl FROM stk_stocks.spec_out \gset
 UPDATE mnf_app.app_spec_ship SET shipped=shipped+10 WHERE id_ii=18 AND id_ral=6 AND id_app_doc=3;
 UPDATE stk_stocks.stock SET reserve=reserve+10 where id_ii=18 and id_ral=6 and id_stock=8;
+select so_state from stk_stocks.spec_out where id=:v_sl for update;
 delete from  stk_stocks.spec_out where id=:v_sl;
 UPDATE mnf_app.app_spec_ship SET shipped=shipped-10 WHERE id_ii=18 AND id_ral=6 AND id_app_doc=3;
 UPDATE stk_stocks.stock SET reserve=reserve-10 where id_ii=18 and id_ral=6 and id_stock=8;

@@ -1,0 +1,16 @@
+#pragma once
+#include "data/widgets/list_view.h"
+#include "shipping/finished_store.h"
+
+class TForm50View : public ListWindowView {
+    Q_OBJECT
+public:
+    explicit TForm50View(TForm50& logic, QWidget* parent = nullptr);
+    QPushButton *receiptsButton, *transferButton, *shippingButton;
+
+private:
+    TForm50& f_;
+};
+
+// Money columns of the stores: unit costs shown to the kopeck.
+GridColumn moneyColumn(const QString& title, const QString& field, int width = 95);

@@ -1,0 +1,120 @@
+#include "shipping/ready_lines.h"
+
+#include "data/datamodule.h"
+#include "data/number_text.h"
+#include "shipping/shipment_lines.h"
+#include "shipping/shipment_quantity.h"
+
+TForm70::TForm70(Forms& f)
+    : Form(f, QStringLiteral("Спецификация (70)")),
+      app_spec(f.dm.ADO_DB, QStringLiteral("app_spec"),
+               QStringLiteral("select ad.id as id_app_doc, jp.s_full_caption, m.s_identification, ii.marka as "
+                              "ii_s_caption, ii1.marka as ral_s_caption,p.s_caption as p_s_caption, as1.price, "
+                              "sum(as1.done) as done, ash.shipped, sum(as1.done)-ash.shipped as done_shipped, ash.cnt, "
+                              "(select sum(s.count-s.reserve) from stk_stocks.stock s where s.id_ii=as1.id_ii and "
+                              "s.id_ral=as1.id_ral) as stk_cnt, ad.d_out, as1.id_ii, ad.id_person, as1.id_ral from "
+                              "mnf_app.app_spec as1,cmn_inventory_items.inventory_items ii, cmn_msm.msm m, mnf_app.app_doc "
+                              "ad, cmn_contractor.jur_person jp,cmn_inventory_items.inventory_items ii1, "
+                              "cmn_contractor.person p, mnf_app.app_spec_ship ash where(as1.state=3 or as1.state=4) and "
+                              "as1.accept_stock =2 and as1.id_ii = ii.id and m.id = ii.id_msm and ad.id =as1.id_app_doc "
+                              "and jp.id = ad.id_jur_person and as1.id_ral = ii1.id and ad.id_person = p.id and ash.id_ii "
+                              "= as1.id_ii and ash.id_ral = as1.id_ral and ash.id_app_doc = as1.id_app_doc group by "
+                              "jp.s_full_caption, m.s_identification, ii.marka, ii1.marka, ash.shipped,as1.id_ii,as1.id_ral,"
+                              "ad.id_person,ad.d_out, as1.price, as1.cost_price,as1.id_ii,p.s_caption, ad.id, ash.cnt "
+                              "order by d_out, p.s_caption, ii.marka")) {}
+
+void TForm70::showFromMenu() {
+    Tag = 0;
+    app_spec.setFiltered(false);
+    allTicked = true;
+    chooseEnabled = false;
+    app_spec.open();
+    ui().showModal(*this);
+    chooseEnabled = true;
+    app_spec.close();
+}
+
+void TForm70::onAllClicked() {
+    // Unticked: the employee filter the shipment document set, if any.
+    app_spec.setFiltered(!allTicked && !app_spec.filter().isEmpty());
+}
+
+void TForm70::onChoose() {
+    if (Tag != 1 || !chooseEnabled || !app_spec.active() || app_spec.isEmpty()) return;
+    if (app_spec.asInt(QStringLiteral("done_shipped")) <= 0) return;
+    TForm71& card = forms.get<TForm71>();
+    quantity = 0;
+    storeId = 0;
+    const QString shipment = QString::number(forms.get<TForm69>().shipmentId);
+    card.prepare(shipment, displayNumber(app_spec.text(QStringLiteral("done_shipped"))),
+                 app_spec.asDouble(QStringLiteral("done_shipped")), app_spec.asInt(QStringLiteral("id_ii")),
+                 app_spec.asInt(QStringLiteral("id_ral")));
+    ui().showModal(card);
+    card.stock.close();
+    putOnShipment();
+}
+
+void TForm70::putOnShipment() {
+    if (quantity <= 0 || storeId <= 0 || !app_spec.active() || app_spec.isEmpty()) return;
+    if (!reserve(QString::number(forms.get<TForm69>().shipmentId))) return;
+    TForm69& lines = forms.get<TForm69>();
+    lines.app_spec.close();
+    lines.app_spec.open();
+    close();
+}
+
+// Another workstation may have put the same quantity on a shipment, or reserved the same stock,
+// since the quantity was typed: the document, the request, the ledger row and the stock row are
+// locked and what is left and free is read again.
+bool TForm70::reserve(const QString& shipment) {
+    const QString item = app_spec.text(QStringLiteral("id_ii")), ral = app_spec.text(QStringLiteral("id_ral")),
+                  request = app_spec.text(QStringLiteral("id_app_doc")), price = dm().dec(app_spec.text(QStringLiteral("price"))),
+                  store = QString::number(storeId), q = dm().decComputed(quantity);
+    DataSet& doc = dm().control(QStringLiteral("select state from stk_stocks.stock_out where id=") + shipment +
+                                QStringLiteral(" for no key update"));
+    const bool open = !doc.isEmpty() && doc.asInt(QStringLiteral("state")) == 0;
+    dm().Control.close();
+    if (!open) {
+        ui().error(QStringLiteral("Заявка на отгрузку № %1 уже отгружена или удалена на другом рабочем месте.").arg(shipment));
+        return false;
+    }
+    dm().control(QStringLiteral("select state from mnf_app.app_doc where id=") + request + QStringLiteral(" for no key update"));
+    DataSet& left = dm().control(
+        QStringLiteral("select (select sum(as1.done) from mnf_app.app_spec as1 where as1.id_ii=ash.id_ii and "
+                       "as1.id_ral=ash.id_ral and as1.id_app_doc=ash.id_app_doc and (as1.state=3 or as1.state=4) and "
+                       "as1.accept_stock=2 and as1.price=") +
+        price + QStringLiteral(")-ash.shipped as done_shipped from mnf_app.app_spec_ship ash where ash.id_ii=") + item +
+        QStringLiteral(" and ash.id_ral=") + ral + QStringLiteral(" and ash.id_app_doc=") + request +
+        QStringLiteral(" for update"));
+    const double demand = left.asDouble(QStringLiteral("done_shipped"));
+    dm().Control.close();
+    if (quantity > demand) {
+        ui().error(kMoreThanDemand);
+        app_spec.refresh();
+        return false;
+    }
+    DataSet& stock = dm().control(QStringLiteral("select count-reserve as cnt from stk_stocks.stock where id_ii=") + item +
+                                  QStringLiteral(" and id_ral=") + ral + QStringLiteral(" and id_stock=") + store +
+                                  QStringLiteral(" for update"));
+    const double free = stock.isEmpty() ? 0 : stock.asDouble(QStringLiteral("cnt"));
+    dm().Control.close();
+    if (quantity > free) {
+        ui().error(kNotEnoughStock);
+        app_spec.refresh();
+        return false;
+    }
+    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, id_app_spec, "
+                                        "id_app_doc, id_stock, id_ral)VALUES(") +
+                         item + QStringLiteral(", ") + shipment + QStringLiteral(", ") + q + QStringLiteral(", ") + price +
+                         QStringLiteral(", 0, ") + request + QStringLiteral(", ") + store + QStringLiteral(", ") + ral +
+                         QLatin1Char(')'));
+    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=4  WHERE id_ii=") + item +
+                         QStringLiteral(" AND id_ral=") + ral + QStringLiteral(" AND id_app_doc=") + request +
+                         QStringLiteral(" AND state=3"));
+    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec_ship SET shipped=shipped+") + q +
+                         QStringLiteral(" WHERE id_ii=") + item + QStringLiteral(" AND id_ral=") + ral +
+                         QStringLiteral(" AND id_app_doc=") + request);
+    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve+") + q + QStringLiteral(" where id_ii=") +
+                         item + QStringLiteral(" and id_ral=") + ral + QStringLiteral(" and id_stock=") + store);
+    return true;
+}

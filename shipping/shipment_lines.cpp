@@ -1,0 +1,177 @@
+#include "shipping/shipment_lines.h"
+
+#include "data/datamodule.h"
+#include "data/sql_text.h"
+#include "refdata/list_form.h"
+#include "shipping/ready_lines.h"
+#include "shipping/shipment_list.h"
+
+TForm69::TForm69(Forms& f)
+    : Form(f, QStringLiteral("Спецификация (69)")),
+      app_spec(f.dm.ADO_DB, QStringLiteral("app_spec"),
+               QStringLiteral("SELECT ii.marka as s_ii, m.s_identification as s_msm, ii1.marka as s_ral, d.s_caption as "
+                              "s_stock_out, ii.id as id_ii, case when so.so_state=0 then 'Отгрузка' when so.so_state=1 then "
+                              "'Отгружено' else '' end as s_state, so.* FROM stk_stocks.spec_out so, "
+                              "cmn_inventory_items.inventory_items ii, cmn_department.department d, "
+                              "cmn_inventory_items.inventory_items ii1, cmn_msm.msm m where so.id_stock_out =:id_stock_out "
+                              "and ii.id = so.id_gds and so.id_stock = d.id and ii1.id=so.id_ral and m.id =ii.id_msm order "
+                              "by s_ii, id")),
+      all_shipped(f.dm.ADO_DB, QStringLiteral("all_shipped"),
+                  QStringLiteral("select cnt - shipped as all_shipped from mnf_app.app_spec_ship ash where id_ii = :id_ii "
+                                 "and id_ral=:id_ral and id_app_doc =:id_app_doc")),
+      all_sh_app_doc(f.dm.ADO_DB, QStringLiteral("all_sh_app_doc"),
+                     QStringLiteral("select min(state) as min_state from mnf_app.app_spec ad where id_app_doc =:id_app_doc")),
+      all_sh_so(f.dm.ADO_DB, QStringLiteral("all_sh_so"),
+                QStringLiteral("select min(so_state) as min_state from stk_stocks.spec_out ad where id_stock_out "
+                               "=:id_stock_out")) {
+    Tag = 67;
+    app_spec.setParam(QStringLiteral("id_stock_out"), qint64(0));
+}
+
+void TForm69::prepare(const DataSet& shipments) {
+    Tag = 67;
+    shipmentId = shipments.asInt(QStringLiteral("id"));
+    personId = shipments.asInt(QStringLiteral("id_person"));
+    contractorId = shipments.asInt(QStringLiteral("id_jur_pers"));
+    departmentId = shipments.asInt(QStringLiteral("id_department"));
+    shipmentState = int(shipments.asInt(QStringLiteral("state")));
+    number = shipments.text(QStringLiteral("id"));
+    contractor = shipments.text(QStringLiteral("jp_caption")).trimmed();
+    date = shortDate(shipments.text(QStringLiteral("date_out")));
+    person = shipments.text(QStringLiteral("p_caption")).trimmed();
+}
+
+void TForm69::onShow() {
+    const bool storekeeper = forms.get<TForm67>().Tag == 50;
+    addEnabled = deleteEnabled = !storekeeper;
+    shipVisible = storekeeper;
+    if (shipmentState == 1) addEnabled = deleteEnabled = shipEnabled = false;
+}
+
+void TForm69::enableCommands() { addEnabled = deleteEnabled = shipEnabled = true; }
+
+void TForm69::refreshLines() {
+    const RecordPosition position(app_spec);
+    app_spec.refresh();
+    position.restore(app_spec);
+}
+
+void TForm69::onAdd() {
+    if (!addEnabled) return;
+    TForm70& ready = forms.get<TForm70>();
+    ready.Tag = 1;
+    ready.app_spec.setFilter(QStringLiteral("id_person=") + QString::number(personId));
+    ready.app_spec.setFiltered(true);
+    ready.app_spec.open();
+    ready.allTicked = false;
+    ready.chooseEnabled = true;
+    ui().showModal(ready);
+    ready.app_spec.close();
+}
+
+bool TForm69::lockLine(const QString& line, const QString& request) {
+    // The document and the request first: what closes them reads all their lines afterwards.
+    dm().control(QStringLiteral("select state from stk_stocks.stock_out where id=") + QString::number(shipmentId) +
+                 QStringLiteral(" for no key update"));
+    dm().control(QStringLiteral("select state from mnf_app.app_doc where id=") + request + QStringLiteral(" for no key update"));
+    DataSet& fresh = dm().control(QStringLiteral("select so_state from stk_stocks.spec_out where id=") + line +
+                                  QStringLiteral(" for update"));
+    const bool open = !fresh.isEmpty() && fresh.asInt(QStringLiteral("so_state")) == 0;
+    dm().Control.close();
+    if (open) return true;
+    ui().error(kLineShippedElsewhere);
+    refreshLines();
+    return false;
+}
+
+void TForm69::onDelete() {
+    if (!deleteEnabled || !app_spec.active() || app_spec.isEmpty()) return;
+    if (app_spec.asInt(QStringLiteral("so_state")) != 0) {
+        ui().error(QStringLiteral("Невозможно удалить принятую в работу строку спецификации!"));
+        return;
+    }
+    const RecordPosition position(app_spec);
+    if (!ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) return;
+    const QString id = app_spec.text(QStringLiteral("id")), item = app_spec.text(QStringLiteral("id_ii")),
+                  ral = app_spec.text(QStringLiteral("id_ral")), request = app_spec.text(QStringLiteral("id_app_doc")),
+                  store = app_spec.text(QStringLiteral("id_stock")),
+                  quantity = dm().dec(app_spec.text(QStringLiteral("cnt_gds")));
+    if (!lockLine(id, request)) return;
+    dm().cmd_all.execute(QStringLiteral("delete from  stk_stocks.spec_out where id=") + id);
+    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec_ship SET shipped=shipped-") + quantity +
+                         QStringLiteral(" WHERE id_ii=") + item + QStringLiteral(" AND id_ral=") + ral +
+                         QStringLiteral(" AND id_app_doc=") + request);
+    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve-") + quantity +
+                         QStringLiteral(" where id_ii=") + item + QStringLiteral(" and id_ral=") + ral +
+                         QStringLiteral(" and id_stock=") + store);
+    app_spec.refresh();
+    DataSet& ready = forms.get<TForm70>().app_spec;
+    if (ready.active()) ready.refresh();
+    position.restore(app_spec);
+}
+
+void TForm69::onShip() {
+    if (!shipVisible || !shipEnabled) return;
+    shipCurrent();
+}
+
+void TForm69::onDoubleClick() {
+    if (!app_spec.active() || app_spec.isEmpty() || app_spec.asInt(QStringLiteral("so_state")) != 0) return;
+    if (forms.get<TForm67>().Tag == 50) {
+        const QString id = app_spec.text(QStringLiteral("id"));
+        if (!lockLine(id, app_spec.text(QStringLiteral("id_app_doc")))) return;
+        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_out SET accept=(not accept) where id=") + id);
+        refreshLines();
+    }
+    // Ships in either mode, whether "Отгрузить" is shown and enabled or not.
+    shipCurrent();
+}
+
+void TForm69::shipCurrent() {
+    if (!app_spec.active() || app_spec.isEmpty() || app_spec.asInt(QStringLiteral("so_state")) != 0) return;
+    const RecordPosition position(app_spec);
+    const QString id = app_spec.text(QStringLiteral("id")), item = app_spec.text(QStringLiteral("id_ii")),
+                  ral = app_spec.text(QStringLiteral("id_ral")), request = app_spec.text(QStringLiteral("id_app_doc")),
+                  store = app_spec.text(QStringLiteral("id_stock")),
+                  quantity = dm().dec(app_spec.text(QStringLiteral("cnt_gds")));
+    if (!lockLine(id, request)) return;
+    all_shipped.close();
+    all_shipped.setParam(QStringLiteral("id_ii"), item.toLongLong());
+    all_shipped.setParam(QStringLiteral("id_ral"), ral.toLongLong());
+    all_shipped.setParam(QStringLiteral("id_app_doc"), request.toLongLong());
+    all_shipped.open();
+    // Nothing left to put on shipment lines; more than ordered (an excess made and shipped) counts
+    // the same.
+    const bool allOnLines = all_shipped.asDouble(QStringLiteral("all_shipped")) <= 0;
+    all_shipped.close();
+    if (allOnLines) {
+        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=5 WHERE id_ii=") + item +
+                             QStringLiteral(" AND id_ral=") + ral + QStringLiteral(" AND id_app_doc=") + request +
+                             QStringLiteral(" AND state=4"));
+        all_sh_app_doc.close();
+        all_sh_app_doc.setParam(QStringLiteral("id_app_doc"), request.toLongLong());
+        all_sh_app_doc.open();
+        const bool requestShipped = all_sh_app_doc.asInt(QStringLiteral("min_state")) == 5;
+        all_sh_app_doc.close();
+        if (requestShipped)
+            dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_doc SET state=1 WHERE id=") + request);
+    }
+    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_out SET so_state=1 where id=") + id);
+    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET count=count-") + quantity +
+                         QStringLiteral(", reserve=reserve-") + quantity + QStringLiteral(" where id_ii=") + item +
+                         QStringLiteral(" and id_ral=") + ral + QStringLiteral(" and id_stock=") + store);
+    all_sh_so.close();
+    all_sh_so.setParam(QStringLiteral("id_stock_out"), shipmentId);
+    all_sh_so.open();
+    const bool documentShipped = all_sh_so.asInt(QStringLiteral("min_state")) == 1;
+    all_sh_so.close();
+    if (documentShipped) {
+        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock_out SET state=1 WHERE id=") +
+                             QString::number(shipmentId));
+        // A shipped document offers nothing more.
+        shipmentState = 1;
+        addEnabled = deleteEnabled = shipEnabled = false;
+    }
+    app_spec.refresh();
+    position.restore(app_spec);
+}

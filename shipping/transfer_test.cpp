@@ -4,6 +4,7 @@
 #include "shipping/finished_store.h"
 #include "shipping/movement_log.h"
 #include "shipping/transfer.h"
+#include "stock/raw_store.h"
 #include "shipping/test_support.h"
 #include "test_db.h"
 
@@ -171,32 +172,36 @@ TEST_F(Transfer, ExistingTargetRowOfTheColourGrows) {
     EXPECT_EQ(fx.state(kBlanks, kShelf, kWhite), QStringLiteral("3.00/0.00/400.50"));
 }
 
-// From the raw-material store (mode 36) the source is the shared stock list and the targets are
-// the blanks and raw-material warehouses; the window is tidied up after it closes.
+// The raw-material store's "Перемещение" opens the window in mode 36 on its current row of the
+// shared stock list, with the blanks and raw-material warehouses as targets; the window is tidied
+// up after it closes, and the store's list stays on the moved row.
 TEST_F(Transfer, FromTheRawMaterialStore) {
-    DataSet& list = dm.stock;
-    list.open();
-    ASSERT_TRUE(list.locate(QStringLiteral("ii_caption"), QStringLiteral("Труба профильная 20×20×1,5")));
-    const QString source = list.text(QStringLiteral("id"));
     TForm73& w = forms.get<TForm73>();
-    ui.onShow<TForm73>([&](TForm73& t) {
-        EXPECT_EQ(t.Tag, 36);
-        EXPECT_EQ(t.Stock.filter(), QStringLiteral("type =1 OR type =2"));
-        t.target = kBlanks;
-        t.onTargetCloseUp();
-        t.quantity = QStringLiteral("100");
-        t.onSave();
+    ui.onShow<TForm36>([&](TForm36& store) {
+        DataSet& list = store.list();
+        ASSERT_TRUE(list.locate(QStringLiteral("ii_caption"), QStringLiteral("Труба профильная 20×20×1,5")));
+        const QString source = list.text(QStringLiteral("id"));
+        ui.onShow<TForm73>([&](TForm73& t) {
+            EXPECT_EQ(t.Tag, 36);
+            EXPECT_EQ(t.source, &list);
+            EXPECT_EQ(t.Stock.filter(), QStringLiteral("type =1 OR type =2"));
+            EXPECT_EQ(t.sourceWarehouse, QStringLiteral("Склад сырья"));
+            t.target = kBlanks;
+            t.onTargetCloseUp();
+            t.quantity = QStringLiteral("100");
+            t.onSave();
+        });
+        store.onTransfer();
+        EXPECT_FALSE(w.Stock.active());
+        EXPECT_FALSE(w.Stock.filtered());
+        EXPECT_EQ(list.text(QStringLiteral("id")), source);
+        // An empty list offers nothing to move.
+        list.setFilter(QStringLiteral("id<0"));
+        store.onTransfer();
     });
-    w.showFrom(36, list);
-    EXPECT_FALSE(w.Stock.active());
-    EXPECT_FALSE(w.Stock.filtered());
+    forms.get<TForm36>().showFromMenu();
     EXPECT_EQ(fx.state(kRaw, 3, 0).section(QLatin1Char('/'), 0, 0), QStringLiteral("800.00"));
     EXPECT_EQ(fx.state(kBlanks, 3, 0).section(QLatin1Char('/'), 0, 0), QStringLiteral("100.00"));
-    EXPECT_EQ(list.text(QStringLiteral("id")), source);
-    // An empty list offers nothing to move.
-    list.setFilter(QStringLiteral("id<0"));
-    list.setFiltered(true);
-    w.showFrom(36, list);
 }
 
 // Two storekeepers move the whole free balance of one row at once: the second waits, then finds

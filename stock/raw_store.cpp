@@ -3,6 +3,7 @@
 #include "data/datamodule.h"
 #include "stock/launch.h"
 #include "stock/receipt_orders.h"
+#include "shipping/transfer.h"
 
 const QString TForm36::kOnHandFilter = QStringLiteral("count>0 or reserve>0");
 
@@ -38,8 +39,8 @@ void TForm36::onReceive() {
     orders.close();
 }
 
-// The transfer window belongs to the finished-goods store and is wired in with it.
-void TForm36::onTransfer() {}
+// The current row to another raw-material or blanks store.
+void TForm36::onTransfer() { forms.get<TForm73>().showFrom(36, list()); }
 
 void TForm36::onConsume() {
     DataSet& lines = dm().spec_out;

@@ -26,7 +26,7 @@ public:
     void onClosed() override;  // the filter off again for the other windows that read `stock`
 
     void onReceive();   // "Приход": the receipt orders TForm37
-    void onTransfer();  // "Перемещение": the transfer window (comes with the finished-goods store)
+    void onTransfer();  // "Перемещение": the transfer window TForm73 in mode 36 for the current row
     void onConsume();   // "Расход": the issue lines TForm47
 
     static const QString kOnHandFilter;

@@ -269,10 +269,54 @@ void registerShippingViews(QtUi& ui) {
         });
         if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm73-target"));
     });
-    ui.registerView<TForm67, TForm67View>();
-    ui.registerView<TForm68, TForm68View>();
-    ui.registerView<TForm69, TForm69View>();
-    ui.registerView<TForm70, TForm70View>();
-    ui.registerView<TForm71, TForm71View>();
-    ui.registerView<TForm74, TForm74View>();
+    // From the store the demo's shipment being prepared is opened for shipping; from the menu a new
+    // document is made and opened to put ready goods on it.
+    ui.registerView<TForm67, TForm67View>([](TForm67& f) {
+        if (f.Tag == 50) {
+            f.forms.run([&] {
+                f.stock_out.locate(QStringLiteral("id"), QStringLiteral("2"));
+                f.onOpen();
+            });
+            return;
+        }
+        f.forms.run([&] { f.onAdd(); });
+        f.forms.run([&] { f.onOpen(); });
+    });
+    ui.registerView<TForm68, TForm68View>([](TForm68& f) {
+        f.takeChoice(ChoiceKind::Contractor, 2, QStringLiteral("ООО «Складские системы»"));
+        f.takeChoice(ChoiceKind::Person, 24, QStringLiteral("Титов Владимир Александрович"));
+        if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm68-filled"));
+        f.forms.run([&] { f.onSave(); });
+    });
+    ui.registerView<TForm69, TForm69View>([](TForm69& f) {
+        TourUi* tour = TourUi::current();
+        if (!tour || f.shipmentState != 0) return;
+        if (f.shipVisible) {
+            f.forms.run([&] { f.onDoubleClick(); });
+            tour->snapshot(f, QStringLiteral("TForm69-shipped"));
+            return;
+        }
+        f.forms.run([&] { f.onAdd(); });
+        tour->snapshot(f, QStringLiteral("TForm69-added"));
+    });
+    ui.registerView<TForm70, TForm70View>([](TForm70& f) {
+        if (f.Tag != 1) return;
+        f.forms.run([&] {
+            for (f.app_spec.first(); !f.app_spec.eof(); f.app_spec.next())
+                if (f.app_spec.asInt(QStringLiteral("done_shipped")) > 0) break;
+            f.onChoose();
+        });
+    });
+    ui.registerView<TForm71, TForm71View>([](TForm71& f) {
+        if (!f.stock.isEmpty()) f.store = f.stock.asInt(QStringLiteral("id_stock"));
+        if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm71-filled"));
+        f.forms.run([&] { f.onSave(); });
+    });
+    ui.registerView<TForm74, TForm74View>([](TForm74& f) {
+        f.allTicked = false;
+        f.onAllClicked();
+        f.warehouse = 8;
+        f.forms.run([&] { f.onWarehouseCloseUp(); });
+        if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm74-store"));
+    });
 }

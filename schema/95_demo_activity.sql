@@ -9,7 +9,9 @@
 --  * yesterday: request № 5, its brackets reserved and waiting to be launched;
 --  * today: request № 4 has just been entered (lines in state 0);
 --  * purchasing: one request received, one in purchase, one being drawn up;
---  * today: a receipt of stretch film is waiting to be accepted.
+--  * today: a receipt of stretch film is waiting to be accepted;
+--  * today: shipment № 2 of request № 3's galvanised uprights is being
+--    prepared (reserved, not yet shipped).
 -- Work records, time sheets, stock write-offs and the movement log follow
 -- the same rules as the client's own statements.
 
@@ -296,6 +298,17 @@ BEGIN
         (14, 0, 6, 10, 10, 5, 0, 3,   560,  current_date - 1 + time '11:30', false);
     PERFORM pg_temp.move(7, 13, 0, 0, 100, current_date - 1 + time '11:30', 'sys');
     PERFORM pg_temp.move(6, 10, 0, 0, 3, current_date - 1 + time '11:30', 'sys');
+
+    ---------------------------------------------------------------- shipment № 2, being prepared today
+    -- 10 of request № 3's galvanised uprights put on a shipment document for ООО «Складские
+    -- системы», reserved in the finished-goods store, not yet shipped.
+    INSERT INTO stk_stocks.stock_out(id, id_person, id_jur_pers, id_accomp_doc, date_out, d_datetime, state)
+    VALUES (2, 24, 2, '0', current_date + 1, least(localtimestamp, current_date + time '09:15'), 0);
+    INSERT INTO stk_stocks.spec_out(id, id_stock_out, id_stock, id_gds, id_app_spec, id_app_doc, id_ral, cnt_gds, price, d_datetime, accept, so_state)
+    VALUES (15, 2, 8, 19, 0, 3, 0, 10, 330, least(localtimestamp, current_date + time '09:20'), false, 0);
+    UPDATE mnf_app.app_spec SET state = 4 WHERE id_app_doc = 3 AND id_ii = 19 AND id_ral = 0 AND state = 3;
+    UPDATE mnf_app.app_spec_ship SET shipped = shipped + 10 WHERE id_app_doc = 3 AND id_ii = 19 AND id_ral = 0;
+    PERFORM pg_temp.move(8, 19, 0, 0, 10, least(localtimestamp, current_date + time '09:20'), 'sys');
 
     ---------------------------------------------------------------- purchasing
     INSERT INTO stk_purchase.purchase_doc(id, d_date, id_jur_person, id_person, d_in, is_ai, state) VALUES

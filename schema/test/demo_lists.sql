@@ -28,6 +28,7 @@ INSERT INTO lists VALUES
     ('lines to receive as finished goods', 'select * from mnf_app.app_spec where state > 2 and done > 0 and accept_stock <> 2', 1),
     ('lines ready to ship',       'select * from mnf_app.app_spec a join mnf_app.app_spec_ship s on (s.id_app_doc, s.id_ii, s.id_ral) = (a.id_app_doc, a.id_ii, a.id_ral) where a.state in (3, 4) and a.accept_stock = 2 and a.done > s.shipped', 1),
     ('shipments',                 'select * from stk_stocks.stock_out', 1),
+    ('a shipment being prepared', 'select * from stk_stocks.stock_out so join stk_stocks.spec_out l on l.id_stock_out = so.id where so.state = 0 and l.so_state = 0', 1),
     ('purchase requests',         'select * from stk_purchase.purchase_doc', 3),
     ('purchase lines to receive', 'select * from stk_purchase.purchase_spec where state = 1', 1),
     ('movement log',              'select * from stk_stocks.stk_move', 20),

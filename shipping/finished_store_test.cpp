@@ -233,6 +233,19 @@ TEST_F(FinishedStore, CostsThatCannotBeAveragedRefuseOnlyThatLine) {
     EXPECT_EQ(fx.row(kStore, kUpright, kGrey), QStringLiteral("2.0000/200.0000/10.0000/190.0000"));
 }
 
+// Saving with no line marked sends nothing: the order stays empty and can be filled later.
+TEST_F(FinishedStore, SavingWithNothingMarkedLeavesTheOrderEmpty) {
+    const QString order = fx.newOrder();
+    TForm53& w = fx.open(order);
+    ASSERT_FALSE(w.app_spec_in.isEmpty());
+    clearSent();
+    ASSERT_TRUE(save(w));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(w.takeCloseRequest());
+    EXPECT_EQ(count(QStringLiteral("stk_stocks.spec_in where id_stock_in=") + order), 0);
+    EXPECT_FALSE(fx.open(order).showsLines);
+}
+
 // Orders: the card refuses a missing department or warehouse and sends the focus there; an empty
 // order is deleted after the question, newest first in the list.
 TEST_F(FinishedStore, OrderCardAndDelete) {

@@ -266,6 +266,20 @@ TEST_F(Shipping, StatesFollowWhatIsOnShipmentLines) {
     EXPECT_EQ(fx.stockOf(kBlanks, kBracket, kBlack), QStringLiteral("0.00/0.00"));
 }
 
+// More made and shipped than ordered (work recorded beyond the order): nothing is left to put on
+// shipment lines, so shipping closes the request lines and the request.
+TEST_F(Shipping, ShippingMoreThanOrderedClosesTheRequest) {
+    const QString doc = fx.request();
+    fx.line(doc, kGalvanised, 0, QStringLiteral("12"), QStringLiteral("10"));
+    fx.stock(kStore, kGalvanised, 0, QStringLiteral("50"));
+    TForm69& lines = fx.open(fx.shipment());
+    fx.add(lines, doc, kGalvanised, QStringLiteral("12"), kStore);
+    ASSERT_EQ(fx.shipped(doc, kGalvanised, 0), QStringLiteral("12.00"));
+    ASSERT_TRUE(doubleClick(lines));
+    EXPECT_EQ(fx.lineStates(doc), QStringLiteral("5"));
+    EXPECT_EQ(fx.docState(doc), QStringLiteral("1"));
+}
+
 // What the quantity window refuses, and what it lets through: all of what is free in the store.
 TEST_F(Shipping, QuantityWindowChecks) {
     const QString doc = fx.request();

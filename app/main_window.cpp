@@ -10,6 +10,8 @@
 #include "refdata/position_list.h"
 #include "refdata/role_admin.h"
 #include "refdata/role_list.h"
+#include "requests/current_production.h"
+#include "requests/request_list.h"
 #include "routing/operation_type_list.h"
 #include "routing/tech_process_list.h"
 #include "shipping/finished_store.h"
@@ -42,10 +44,10 @@ const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
         {"Склады", "Склад сырья и заготовок", &TForm1::onRawStore, true},
         {"Склады", "Склад ГП и заготовок", &TForm1::onFinishedStore, true},
         {"Склады", "Движение", &TForm1::onMovements, true},
-        {"Производство", "Номенклатура", &TForm1::onCurrentProduction, false},
+        {"Производство", "Номенклатура", &TForm1::onCurrentProduction, true},
         {"Производство", "Заявки", nullptr, false},  // never enabled
         {"Производство", "Табель", &TForm1::onJournal, true},
-        {"Маркетинг", "Заявки в производство", &TForm1::onRequests, false},
+        {"Маркетинг", "Заявки в производство", &TForm1::onRequests, true},
         {"Маркетинг", "Заявки на отгрузку", &TForm1::onShipmentRequests, true},
         {"Маркетинг", "Отгрузки", &TForm1::onShipments, true},
         {"База", "Очистить базу", &TForm1::onResetDatabase, true},
@@ -86,8 +88,10 @@ void TForm1::onRawStore() { forms.get<TForm36>().showFromMenu(); }
 
 // Windows still to come; their rows stay disabled until they are written here.
 void TForm1::onPurchasing() {}
-void TForm1::onCurrentProduction() {}
-void TForm1::onRequests() {}
+
+// Production requests: the list sorted by date and employee; current production over its own query.
+void TForm1::onRequests() { forms.get<TForm41>().showFromMenu(); }
+void TForm1::onCurrentProduction() { forms.get<TForm46>().showFromMenu(); }
 
 // The stores, the movement log and shipping open their own lists for the showing.
 void TForm1::onFinishedStore() { forms.get<TForm50>().showFromMenu(); }

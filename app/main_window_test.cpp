@@ -16,6 +16,8 @@
 #include "refdata/position_list.h"
 #include "refdata/role_admin.h"
 #include "refdata/role_list.h"
+#include "requests/current_production.h"
+#include "requests/request_list.h"
 #include "routing/operation_type_list.h"
 #include "routing/tech_process_list.h"
 #include "shipping/finished_store.h"
@@ -241,6 +243,52 @@ TEST_F(MainWindow, StoreAndShippingRowsOpenTheirWindows) {
         EXPECT_TRUE(shown);
         EXPECT_FALSE(row.list(forms).active());
     }
+}
+
+// The document windows: each row opens its window over a freshly read list and closes the list
+// again (the request list also closes the shared stock list).
+TEST_F(MainWindow, DocumentRowsOpenTheirListsFreshEachTime) {
+    struct Row {
+        const char* menu;
+        const char* item;
+        std::function<void(std::function<void(Form&)>)> announce;
+        std::function<DataSet&()> list;
+        const char* caption;
+        bool closesStock;
+    };
+    const std::vector<Row> rows = {
+        {"Маркетинг", "Заявки в производство", [&](auto inside) { announce<TForm41>(ui, inside); },
+         [&]() -> DataSet& { return dm.app_doc; }, "Заявки в производство (41)", true},
+        {"Производство", "Номенклатура", [&](auto inside) { announce<TForm46>(ui, inside); },
+         [&]() -> DataSet& { return forms.get<TForm46>().app_spec; }, "Текущее производство (46)", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        const TForm1::MenuCommand* command = TForm1::find(QString::fromUtf8(row.menu), QString::fromUtf8(row.item));
+        ASSERT_NE(command, nullptr);
+        for (bool references : {true, false}) {
+            main.referencesEnabled = references;  // the economist's menu as well
+            EXPECT_TRUE(main.enabled(*command));
+        }
+        for (int showing = 1; showing <= 2; ++showing) {
+            dm.stock.open();
+            clearSent();
+            bool shown = false;
+            row.announce([&](Form& f) {
+                shown = true;
+                EXPECT_EQ(f.Caption, QString::fromUtf8(row.caption));
+                EXPECT_EQ(f.Tag, 0);
+                EXPECT_TRUE(row.list().active());
+                EXPECT_FALSE(row.list().isEmpty());
+            });
+            EXPECT_TRUE(forms.run([&] { (main.*command->run)(); }));
+            ui.verify();
+            EXPECT_TRUE(shown);
+            EXPECT_FALSE(row.list().active());
+            EXPECT_EQ(dm.stock.active(), !row.closesStock);
+        }
+    }
+    EXPECT_EQ(dm.app_doc.sort(), QStringLiteral("d_date DESC, s_person_caption ASC"));
 }
 
 // The menu as the window builds it: captions in order, what is enabled for each role.

@@ -17,6 +17,11 @@
 #include "refdata/role_admin.h"
 #include "refdata/role_card.h"
 #include "refdata/role_list.h"
+#include "requests/current_production.h"
+#include "requests/request_card.h"
+#include "requests/request_line_card.h"
+#include "requests/request_lines.h"
+#include "requests/request_list.h"
 #include "routing/operation_card.h"
 #include "routing/operation_type_card.h"
 #include "routing/operation_type_list.h"
@@ -77,7 +82,12 @@ void createWorkingWindows(Forms& forms) {
     forms.get<TForm38>();
     forms.get<TForm39>();
     forms.get<TForm40>();
+    forms.get<TForm41>();
+    forms.get<TForm42>();
+    forms.get<TForm43>();
+    forms.get<TForm44>();
     forms.get<TForm45>();
+    forms.get<TForm46>();
     forms.get<TForm47>();
     forms.get<TForm48>();
     forms.get<TForm50>();

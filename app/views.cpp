@@ -22,6 +22,11 @@
 #include "refdata/position_list_view.h"
 #include "refdata/role_card_view.h"
 #include "refdata/role_list_view.h"
+#include "requests/current_production_view.h"
+#include "requests/request_card_view.h"
+#include "requests/request_line_card_view.h"
+#include "requests/request_lines_view.h"
+#include "requests/request_list_view.h"
 #include "routing/operation_card_view.h"
 #include "routing/operation_type_card_view.h"
 #include "routing/operation_type_list_view.h"
@@ -130,6 +135,44 @@ void registerViews(QtUi& ui) {
         });
     });
     ui.registerView<TForm10, TForm10View>([](TForm10& f) { f.forms.run([&] { f.onChooseType(); }); });
+    // Production requests: the card of today's request, then its lines and a new line for it with
+    // the product chooser; current production as the menu opens it.
+    ui.registerView<TForm41, TForm41View>([](TForm41& f) {
+        f.forms.run([&] {
+            f.list().locate(QStringLiteral("id"), QStringLiteral("4"));
+            f.onEdit();
+        });
+        f.forms.run([&] { f.onOpenLines(); });
+    });
+    ui.registerView<TForm43, TForm43View>();
+    ui.registerView<TForm42, TForm42View>([](TForm42& f) { f.forms.run([&] { f.onAdd(); }); });
+    ui.registerView<TForm44, TForm44View>([](TForm44& f) {
+        TourUi* tour = TourUi::current();
+        if (!tour) return;
+        f.forms.run([&] { f.onChooseProduct(); });
+        f.forms.run([&] {
+            DataSet& items = f.dm().inventory_items;
+            items.open();
+            if (items.locate(QStringLiteral("marka"), QStringLiteral("Панель перфорированная ПП-600"))) {
+                const ChosenItem item = chosenItem(items);
+                f.productName = item.marka;
+                f.productId = item.id;
+                f.unitLabel = item.s_identification;
+                f.painted = item.ral;
+                f.materialId = item.id_gds;
+            }
+            items.close();
+            f.cost_price.close();
+            f.cost_price.setParam(QStringLiteral("id_ii"), f.productId);
+            f.cost_price.open();
+        });
+        f.quantity = QStringLiteral("40");
+        f.price = QStringLiteral("420");
+        f.ral.first();
+        f.ralChoice = f.ral.asInt(QStringLiteral("id"));
+        tour->snapshot(f, QStringLiteral("TForm44-filled"));
+    });
+    ui.registerView<TForm46, TForm46View>();
     // The tour runs every command of the menu that is enabled, except leaving.
     ui.registerView<TForm1, TForm1View>([](TForm1& f) {
         for (const TForm1::MenuCommand& c : TForm1::menuCommands())

@@ -5,7 +5,15 @@
 #include "data/datamodule.h"
 #include "shopfloor/journal.h"
 
-TForm23::TForm23(Forms& f) : Form(f, QStringLiteral("Авторизация")) {}
+TForm23::TForm23(Forms& f) : Form(f, QStringLiteral("Авторизация")) {
+    // Whoever ends the program (a lost connection the user gives up on) ends it here.
+    f.endProgram = [this] { endProgram(); };
+}
+
+void TForm23::setDeployment(const Deployment& d) {
+    deployment = d;
+    password = d.accessCode;
+}
 
 void TForm23::endProgram() {
     programEnded = true;
@@ -26,6 +34,14 @@ bool TForm23::versionCheck() {
     int t = noRow ? 0 : int(ver.asInt(QStringLiteral("t")));
     // Without a stored delimiter the point stays: an empty one would turn "12,5" into 125.
     const QString delim = noRow ? QString() : ver.text(QStringLiteral("delim"));
+    if (!delim.isEmpty() && delim != QLatin1String(".") && delim != QLatin1String(",")) {
+        // It goes unquoted into every decimal the program writes: anything else corrupts them or
+        // changes the statements.
+        ver.close();
+        ui().message(delimiterRefusedMessage(delim), QStringLiteral("Ошибка"), Icon::Error);
+        endProgram();
+        return false;
+    }
     dm().delimiter = delim.isEmpty() ? QStringLiteral(".") : delim;
 
     if (build.newerThan(d, t)) {
@@ -83,9 +99,9 @@ void TForm23::onLogin() {
     journal.shift = 1;
     journal.login = login.trimmed();
     journal.password = password.trimmed();
-    if (journal.password == kAccessCode) {
+    if (!deployment.accessCode.isEmpty() && journal.password == deployment.accessCode) {
         journal.login = kBuiltInLogin;
-        journal.password = kBuiltInPassword;
+        journal.password = deployment.builtInPassword;
     }
 
     dm().disconnect();
@@ -113,4 +129,10 @@ void TForm23::onLogin() {
 void TForm23::onCancel() {
     close();
     endProgram();
+}
+
+QString delimiterRefusedMessage(const QString& stored) {
+    return QStringLiteral("В таблице ver записан недопустимый разделитель дробной части «%1»: допустимы только "
+                          "«.» и «,». Работа с этой базой данных невозможна, обратитесь к администратору.")
+        .arg(stored);
 }

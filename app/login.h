@@ -18,13 +18,14 @@ public:
 
     // Context set at start-up.
     ConnectionTarget target;          // from the command line
+    Deployment deployment;            // built-in password and access code (setDeployment)
     BuildStamp build;                 // of the running program
     Themes* themes = nullptr;         // the toolkit's named themes
     QString settingsPath;             // t_style.txt
 
     // Boxes.
     QString login;
-    QString password = kAccessCode;
+    QString password;                 // starts with the access code
     QString serverText;               // the server line
     QStringList themeNames;           // "Стиль"
     QString theme;                    // the chosen one
@@ -32,6 +33,9 @@ public:
     // Off until a failed version check: then the program ends 5.5 s later whatever happens.
     bool closeTimerOn = false;
     static constexpr int kCloseTimerMs = 5500;
+
+    // Takes the site's built-in password and access code; the password box starts with the code.
+    void setDeployment(const Deployment& d);
 
     // Every activation: version check, then caption, server line and theme selection.
     void onActivate();
@@ -57,3 +61,6 @@ public:
 
 inline const QString kVersionMismatch =
     QStringLiteral("Версия программы не соответсвует БД! Запустите программу через 5 мин.");
+
+// Shown when `ver` holds a decimal delimiter other than "." or ","; the program then ends.
+QString delimiterRefusedMessage(const QString& stored);

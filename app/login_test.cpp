@@ -82,6 +82,26 @@ TEST_F(VersionCheck, StoresTheDatabaseDelimiter) {
     EXPECT_EQ(dm.dec(QStringLiteral("12.5")), QStringLiteral("12,5"));
 }
 
+// The delimiter goes unquoted into every decimal: the database refuses anything but "." and ",", and
+// a database built without that check is refused by the program, which then ends.
+TEST_F(VersionCheck, OnlyPointOrCommaIsTakenAsTheDelimiter) {
+    exec(QStringLiteral("alter table ver drop constraint ver_delim_point_or_comma"));
+    for (const QString& bad : {QStringLiteral(";"), QStringLiteral("1"), QStringLiteral(",."), QStringLiteral(" ")}) {
+        SCOPED_TRACE(bad.toStdString());
+        setVer(kBuild.date, kBuild.time, bad);
+        dm.delimiter = QStringLiteral(".");
+        login.programEnded = false;
+        ui.expectError(delimiterRefusedMessage(bad));
+        bool ok = true;
+        EXPECT_TRUE(run([&] { ok = login.versionCheck(); }));
+        ui.verify();
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(login.programEnded);
+        EXPECT_EQ(dm.delimiter, QStringLiteral("."));
+        EXPECT_FALSE(dm.ver.active());
+    }
+}
+
 // A theme port that knows two themes.
 class FakeThemes : public Themes {
 public:
@@ -140,6 +160,8 @@ protected:
     TForm1& main = forms.get<TForm1>();
     Login() {
         login.target = targetFromArguments({});
+        // A site's own access code: the one the program was first shipped with is nothing special.
+        login.setDeployment({QStringLiteral("plemzok"), QStringLiteral("7391")});
         journal.shift = 3;
     }
 };
@@ -153,7 +175,8 @@ struct RoleCase {
 TEST_F(Login, EachRoleGetsItsRightsAndTheMainWindow) {
     const std::vector<RoleCase> cases = {
         // The password box left at the access code: the built-in account, whatever the login says.
-        {"kontroler1", "5382", "sys", true, true, true},
+        {"kontroler1", "7391", "sys", true, true, true},
+        {"", " 7391 ", "sys", true, true, true},
         {" master ", " master ", "master", true, true, true},
         {"kontroler1", "kontroler1", "kontroler1", false, false, true},
         {"  econom", "econom  ", "econom", false, false, false},
@@ -209,7 +232,7 @@ TEST_F(Login, DataSourceWithoutTheProgramsDriverOptions) {
     qputenv("ODBCINI", ini.toUtf8());
     login.target = targetFromArguments({QStringLiteral("qor_plain")});
     login.login.clear();
-    login.password = kAccessCode;
+    login.password = login.deployment.accessCode;
     ui.onShow<TForm1>([&](TForm1&) {
         DataSet& q = dm.control(QStringLiteral("select repeat('абв', 100) as t, true as b, false as f, "
                                                "(select string_agg(marka, ';' order by id) from "
@@ -258,7 +281,7 @@ namespace {
 TEST_F(Login, WindowBoxesAndCancel) {
     TForm23View view(login);
     EXPECT_TRUE(view.loginBox->text().isEmpty());
-    EXPECT_EQ(view.passwordBox->text(), QStringLiteral("5382"));
+    EXPECT_EQ(view.passwordBox->text(), QStringLiteral("7391"));
     EXPECT_EQ(view.passwordBox->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(view.enterButton->isDefault());
     EXPECT_FALSE(login.programEnded);

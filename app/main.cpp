@@ -34,7 +34,7 @@ int runTour(TourUi& ui, Forms& forms, TForm23View& loginView) {
     loginView.activate();
     ui.snapshot(login, QStringLiteral("TForm23"));
     login.login.clear();
-    login.password = kAccessCode;
+    login.password = login.deployment.accessCode;
     loginView.load();
     loginView.command([&] { login.onLogin(); });
     return 0;
@@ -70,6 +70,13 @@ int main(int argc, char** argv) {
         themes.apply(kDefaultTheme);
     }
 
+    // The site's built-in password and access code; without them there is nobody to connect as.
+    const DeploymentRead site = readDeployment(deploymentConfigPath());
+    if (!site.error.isEmpty()) {
+        fail(site.error);
+        return 1;
+    }
+
     std::unique_ptr<QtUi> ui = tourDir.isEmpty() ? std::make_unique<QtUi>() : std::make_unique<TourUi>(tourDir);
     registerViews(*ui);
     TDataModule6 dm;
@@ -79,8 +86,9 @@ int main(int argc, char** argv) {
     // every working window. A failure here ends the program.
     TForm23View* loginView = nullptr;
     try {
-        dm.connect(odbcConnectionString(startupConnectionString()));
+        dm.connect(odbcConnectionString(startupConnectionString(site.deployment)));
         auto& login = forms.get<TForm23>();
+        login.setDeployment(site.deployment);
         login.target = targetFromArguments(arguments);
         login.build = programBuildStamp();
         login.themes = &themes;

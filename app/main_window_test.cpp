@@ -27,6 +27,7 @@
 #include "shopfloor/journal.h"
 #include "test_db.h"
 #include <QKeyEvent>
+#include <QtTest/QTest>
 #include <QApplication>
 
 namespace {
@@ -57,7 +58,9 @@ TEST_F(MainWindow, ResetAnsweredNoChangesNothing) {
     EXPECT_FALSE(login.programEnded);
 }
 
+// Emptying the database is for the administrators' group: the built-in account is one of them.
 TEST_F(MainWindow, ResetEmptiesTransactionsKeepsReferencesAndEnds) {
+    dm.connect(db.odbc(QStringLiteral("sys"), QStringLiteral("plemzok")));
     std::map<QString, int> before;
     for (const QString& t : kEmptied + kKept) before[t] = count(t);
     for (const QString& t : kEmptied) ASSERT_GT(before[t], 0) << t.toStdString() << " has no demo rows";
@@ -78,6 +81,19 @@ TEST_F(MainWindow, ResetEmptiesTransactionsKeepsReferencesAndEnds) {
     EXPECT_TRUE(login.programEnded);
 }
 
+// Any other login gets the server's refusal in the usual error box; nothing is emptied and the
+// program goes on.
+TEST_F(MainWindow, ResetByAnOrdinaryLoginIsRefusedByTheServer) {
+    std::map<QString, int> before;
+    for (const QString& t : kEmptied + kKept) before[t] = count(t);
+    ui.expectQuestion(QStringLiteral("Очистить базу?"), QStringLiteral("Ошибка"), Icon::Error, true);
+    ui.expectMessageContaining(QStringLiteral("permission denied"), QStringLiteral("Ошибка"), Icon::Error);
+    EXPECT_FALSE(run([&] { main.onResetDatabase(); }));
+    for (const QString& t : kEmptied + kKept) EXPECT_EQ(count(t), before[t]) << t.toStdString();
+    EXPECT_GT(count(QStringLiteral("cmn_inventory_items.inventory_items where cost_price <> 0")), 0);
+    EXPECT_FALSE(login.programEnded);
+}
+
 TEST_F(MainWindow, TimerRunsTheVersionCheck) {
     login.build = {20240101, 0};
     exec(QStringLiteral("update ver set d=20990101, t=0"));
@@ -85,6 +101,28 @@ TEST_F(MainWindow, TimerRunsTheVersionCheck) {
     EXPECT_TRUE(forms.run([&] { main.onVersionTimer(); }));
     EXPECT_TRUE(login.programEnded);
     EXPECT_TRUE(login.closeTimerOn);
+}
+
+// While a lost connection is being dealt with, the 30-second check waits: one question and nothing
+// else; once connected again it checks as before.
+TEST_F(MainWindow, VersionTimerWaitsWhileTheConnectionIsLost) {
+    TForm1View view(main);
+    view.versionTimer.stop();
+    view.versionTimer.setSingleShot(true);
+    auto tick = [&] {
+        view.versionTimer.start(1);
+        QTest::qWait(30);
+    };
+    login.build = {20240101, 0};
+    exec(QStringLiteral("update ver set d=20990101, t=0"));  // any check ends this build
+    cutOffModule();
+    ui.expectQuestion(kConnectionLost, QStringLiteral("Ошибка"), Icon::Error, true, tick);
+    EXPECT_FALSE(run([&] { main.onVersionTimer(); }));
+    ui.verify();
+    EXPECT_FALSE(login.programEnded);
+    ui.expectError(kVersionMismatch);
+    tick();
+    EXPECT_TRUE(login.programEnded);
 }
 
 TEST_F(MainWindow, JournalCommandOpensTheJournal) {

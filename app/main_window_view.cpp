@@ -49,11 +49,9 @@ TForm1View::TForm1View(TForm1& f) : FormView(f), form_(f) {
 
 void TForm1View::onTimer() {
     // A tick that arrives while a command is still working (its progress lets timers through)
-    // waits for the next one: the check must not join that command's transaction.
-    TDataModule6& dm = form_.dm();
-    const int depth = dm.suspendCommands();
-    dm.resumeCommands(depth);
-    if (depth > 0) return;
+    // waits for the next one: the check must not join that command's transaction. Nor does it run
+    // while a lost connection is being dealt with.
+    if (form_.dm().commandRunning() || form_.forms.connectionLost()) return;
     command([this] { form_.onVersionTimer(); });
 }
 

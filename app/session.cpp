@@ -1,5 +1,8 @@
 #include "session.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "data/connection.h"
 
 namespace {
@@ -14,8 +17,41 @@ const QString kDriverOptions = QStringLiteral(
 
 }  // namespace
 
-QString startupConnectionString() {
-    return QStringLiteral("Provider=MSDASQL.1;Password=") + kBuiltInPassword +
+QString deploymentConfigPath() {
+    const QString set = qEnvironmentVariable("QOR_ERP_CONFIG");
+    return set.isEmpty() ? QStringLiteral("/etc/qor-erp/qor-erp.conf") : set;
+}
+
+DeploymentRead readDeployment(const QString& path) {
+    DeploymentRead r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.error = QStringLiteral("Не удалось прочитать файл настройки \"%1\" (%2). В нём задаются пароль встроенной "
+                                 "учётной записи и код доступа; путь к нему можно задать переменной QOR_ERP_CONFIG.")
+                      .arg(QDir::toNativeSeparators(path), file.errorString());
+        return r;
+    }
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const QString key = eq < 0 ? trimmed : line.left(eq).trimmed();
+        const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
+        if (key == QLatin1String("builtin_password")) r.deployment.builtInPassword = value;
+        else if (key == QLatin1String("access_code")) r.deployment.accessCode = value;
+    }
+    QStringList missing;
+    if (r.deployment.builtInPassword.isEmpty()) missing << QStringLiteral("builtin_password");
+    if (r.deployment.accessCode.isEmpty()) missing << QStringLiteral("access_code");
+    if (!missing.isEmpty())
+        r.error = QStringLiteral("В файле настройки \"%1\" не задано: %2.")
+                      .arg(QDir::toNativeSeparators(path), missing.join(QStringLiteral(", ")));
+    return r;
+}
+
+QString startupConnectionString(const Deployment& deployment) {
+    return QStringLiteral("Provider=MSDASQL.1;Password=") + deployment.builtInPassword +
            QStringLiteral(";Persist Security Info=True;User ID=sys;Data Source=") + kDefaultDataSource;
 }
 

@@ -7,12 +7,28 @@
 // The built-in account serves the version check before anybody has logged in; the access code typed
 // as the password switches a login to it.
 inline const QString kBuiltInLogin = QStringLiteral("sys");
-inline const QString kBuiltInPassword = QStringLiteral("plemzok");
-inline const QString kAccessCode = QStringLiteral("5382");
 inline const QString kDefaultDataSource = QStringLiteral("qor_erp_dev");
 
+// What each site sets for itself rather than every copy of the program carrying it: the built-in
+// account's password and the access code. Read from the deployment's configuration file.
+struct Deployment {
+    QString builtInPassword;
+    QString accessCode;
+};
+
+// $QOR_ERP_CONFIG when set, otherwise /etc/qor-erp/qor-erp.conf.
+QString deploymentConfigPath();
+
+struct DeploymentRead {
+    Deployment deployment;
+    QString error;  // set when the file is missing or incomplete: the program does not start
+};
+// The file holds "key=value" lines (`builtin_password`, `access_code`); blank lines and lines that
+// start with '#' are skipped; a value is what follows the first '=', without surrounding blanks.
+DeploymentRead readDeployment(const QString& path);
+
 // The connection the data module opens at start-up.
-QString startupConnectionString();
+QString startupConnectionString(const Deployment& deployment);
 
 struct ConnectionTarget {
     QString dataSource;  // data-source form

@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,7 +63,7 @@ TEST(CommandLine, OdbcStringOfEitherForm) {
     const QString driverForm =
         "DRIVER={PostgreSQL UNICODE};DATABASE=qor;SERVER=srv;PORT=5432;UID=a;PWD=b" + kDriverOptions;
     const std::vector<std::pair<QString, QString>> cases = {
-        {startupConnectionString(), "DSN=qor_erp_dev;UID=sys;PWD=plemzok;" + options},
+        {startupConnectionString({"plemzok", "5382"}), "DSN=qor_erp_dev;UID=sys;PWD=plemzok;" + options},
         {connectionString(targetFromArguments({"plant"}), "econom", "p;w"), "DSN=plant;UID=econom;PWD={p;w};" + options},
         {connectionString(targetFromArguments({"", "qor"}), "a", "b"), "DSN=;UID=a;PWD=b;" + options},
         {driverForm, driverForm},
@@ -69,10 +71,51 @@ TEST(CommandLine, OdbcStringOfEitherForm) {
     for (const auto& [connection, odbc] : cases) EXPECT_EQ(odbcConnectionString(connection), odbc) << connection.toStdString();
 }
 
-TEST(CommandLine, StartupUsesTheBuiltInAccount) {
-    EXPECT_EQ(startupConnectionString(),
-              QStringLiteral("Provider=MSDASQL.1;Password=plemzok;Persist Security Info=True;User ID=sys;"
-                             "Data Source=qor_erp_dev"));
+TEST(CommandLine, StartupUsesTheBuiltInAccountWithTheSitesPassword) {
+    const QString provider = startupConnectionString({QStringLiteral("se;cr=et"), QStringLiteral("1")});
+    EXPECT_EQ(provider, QStringLiteral("Provider=MSDASQL.1;Password=se;cr=et;Persist Security Info=True;User ID=sys;"
+                                       "Data Source=qor_erp_dev"));
+    EXPECT_TRUE(odbcConnectionString(provider).startsWith(QStringLiteral("DSN=qor_erp_dev;UID=sys;PWD={se;cr=et};")));
+}
+
+TEST(Deployment, ConfigurationFile) {
+    struct Case {
+        const char* what;
+        QByteArray content;  // null: no file
+        QString password, code, error;
+    };
+    const Case cases[] = {
+        {"both keys", "builtin_password=plemzok\naccess_code=5382\n", "plemzok", "5382", ""},
+        {"comments, blanks, CR LF, unknown keys", "# site\r\n\r\n  access_code = 7391 \r\nother=1\r\nbuiltin_password=a=b#c\r\n",
+         "a=b#c", "7391", ""},
+        {"no access code", "builtin_password=x\n", "x", "", "не задано: access_code."},
+        {"empty values", "builtin_password=\naccess_code=  \n", "", "", "не задано: builtin_password, access_code."},
+        {"no file", QByteArray(), "", "", "Не удалось прочитать файл настройки"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("qor-erp.conf"));
+        if (!c.content.isNull()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        const DeploymentRead r = readDeployment(path);
+        EXPECT_EQ(r.deployment.builtInPassword, c.password);
+        EXPECT_EQ(r.deployment.accessCode, c.code);
+        if (c.error.isEmpty()) EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        else EXPECT_TRUE(r.error.contains(c.error) && r.error.contains(path)) << r.error.toStdString();
+    }
+}
+
+TEST(Deployment, PathFromTheEnvironmentOrTheSystemFolder) {
+    const QByteArray saved = qgetenv("QOR_ERP_CONFIG");
+    qputenv("QOR_ERP_CONFIG", "/srv/plant/qor-erp.conf");
+    EXPECT_EQ(deploymentConfigPath(), QStringLiteral("/srv/plant/qor-erp.conf"));
+    qunsetenv("QOR_ERP_CONFIG");
+    EXPECT_EQ(deploymentConfigPath(), QStringLiteral("/etc/qor-erp/qor-erp.conf"));
+    if (!saved.isEmpty()) qputenv("QOR_ERP_CONFIG", saved);
 }
 
 TEST(LoginRoles, RightsByLogin) {

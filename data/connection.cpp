@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <clocale>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -32,14 +33,25 @@ QString diagnostics(SQLSMALLINT type, SQLHANDLE handle, QString* state) {
     return text.isEmpty() ? QStringLiteral("Ошибка ODBC без описания") : text;
 }
 
-[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle) {
-    QString state;
-    QString text = diagnostics(type, handle, &state);
-    throw DbError(state, text);
+bool connectionDead(SQLHDBC dbc) {
+    if (!dbc) return true;
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr))) return false;
+    return dead == SQL_CD_TRUE;
 }
 
-void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
-    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) fail(type, handle);
+// A failure of a statement or of the connection; `dbc` tells whether the connection survived it.
+[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE handle, SQLHDBC dbc = SQL_NULL_HDBC) {
+    QString state;
+    QString text = diagnostics(type, handle, &state);
+    // Class 08 is the connection's own failure; a server that ended the session (shut down, or the
+    // backend terminated) leaves the driver with a dead connection and some other state.
+    const bool lost = state.startsWith(QLatin1String("08")) || (dbc && connectionDead(dbc));
+    throw DbError(state, text, lost);
+}
+
+void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle, SQLHDBC dbc = SQL_NULL_HDBC) {
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) fail(type, handle, dbc);
 }
 
 ColumnKind kindOf(SQLSMALLINT sqlType) {
@@ -254,7 +266,23 @@ void Connection::open(const QString& odbc) {
     }
     dbc_ = dbc;
     inTransaction_ = false;
+    // Not a text of the program's own: observers do not see it.
+    auto observer = std::exchange(onSend, nullptr);
+    try {
+        execute(sessionSettings());
+    } catch (const DbError&) {
+        onSend = std::move(observer);
+        close();
+        throw;
+    }
+    onSend = std::move(observer);
 }
+
+QString sessionSettings() {
+    return QStringLiteral("SET DateStyle = 'ISO, DMY'; SET standard_conforming_strings = on");
+}
+
+bool Connection::alive() const { return dbc_ && !connectionDead(dbc_); }
 
 void Connection::close() {
     if (!dbc_) return;
@@ -277,7 +305,7 @@ ResultTable Connection::run(const QString& sql, bool wantRows) {
     bool haveRows = false;
     SQLRETURN rc = SQLExecDirectW(st.h, const_cast<SQLWCHAR*>(wide(sql)), SQL_NTS);
     try {
-        if (rc != SQL_NO_DATA) check(rc, SQL_HANDLE_STMT, st.h);
+        if (rc != SQL_NO_DATA) check(rc, SQL_HANDLE_STMT, st.h, dbc_);
         // Walk every result of a multi-statement text; a query keeps the last one that has columns.
         for (;;) {
             SQLSMALLINT columns = 0;
@@ -292,9 +320,10 @@ ResultTable Connection::run(const QString& sql, bool wantRows) {
             }
             rc = SQLMoreResults(st.h);
             if (rc == SQL_NO_DATA) break;
-            check(rc, SQL_HANDLE_STMT, st.h);
+            check(rc, SQL_HANDLE_STMT, st.h, dbc_);
         }
-    } catch (const DbError&) {
+    } catch (DbError& e) {
+        if (!e.connectionLost && connectionDead(dbc_)) e.connectionLost = true;
         // In a transaction the server refuses everything after an error; end it so the next
         // command starts clean.
         if (inTransaction_) rollback();
@@ -310,7 +339,7 @@ ResultTable Connection::query(const QString& sql) { return run(sql, true); }
 
 void Connection::setAutocommit(bool on) {
     check(SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
-          SQL_HANDLE_DBC, dbc_);
+          SQL_HANDLE_DBC, dbc_, dbc_);
 }
 
 void Connection::begin() {
@@ -323,15 +352,24 @@ void Connection::commit() {
     if (!dbc_ || !inTransaction_) return;
     inTransaction_ = false;
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_COMMIT);
+    if (!SQL_SUCCEEDED(rc)) {
+        // The server's reason (a deferred check, a serialization failure, a lost connection) is in
+        // the diagnostics of the commit itself; the next call on the handle would replace them.
+        QString state;
+        const QString text = diagnostics(SQL_HANDLE_DBC, dbc_, &state);
+        const bool lost = state.startsWith(QLatin1String("08")) || connectionDead(dbc_);
+        if (!lost) SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
+        throw DbError(state, text, lost);
+    }
     setAutocommit(true);
-    check(rc, SQL_HANDLE_DBC, dbc_);
 }
 
-void Connection::rollback() {
+void Connection::rollback() noexcept {
     if (!dbc_ || !inTransaction_) return;
     inTransaction_ = false;
+    // Also over a dead connection, where both calls fail: the server has ended the transaction then.
     SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-    setAutocommit(true);
+    SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)SQL_AUTOCOMMIT_ON, 0);
 }
 
 QString odbcValue(const QString& value) {

@@ -51,9 +51,12 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // `odbc` is an ODBC connection string: "DSN=...;UID=...;PWD=..." or "DRIVER={...};SERVER=...".
+    // Every connection then sets what the program's statement texts rely on (sessionSettings()).
     void open(const QString& odbc);
     void close();
     bool isOpen() const;
+    // False once the driver knows the server connection is gone (also while closed).
+    bool alive() const;
     void* nativeHandle() const { return dbc_; }  // the ODBC connection handle, for measurements
 
     // Runs a statement (or several separated by ';'), discarding any result.
@@ -61,10 +64,11 @@ public:
     // Runs a query and fetches its whole result (of the last statement that returns rows).
     ResultTable query(const QString& sql);
 
-    // Explicit transactions; outside them every statement commits on its own.
+    // Explicit transactions; outside them every statement commits on its own. A failed commit throws
+    // with the server's text (the transaction is gone then); rollback never throws.
     void begin();
     void commit();
-    void rollback();
+    void rollback() noexcept;
     bool inTransaction() const { return inTransaction_; }
 
     // Every text sent, before it is sent: (text, returnsRows).
@@ -77,6 +81,11 @@ private:
     ResultTable run(const QString& sql, bool wantRows);
     void setAutocommit(bool on);
 };
+
+// Sent right after every connect: dates written DD.MM.YYYY are read day first, and an apostrophe
+// doubled inside a literal is the only escape (a backslash is an ordinary character), whatever the
+// server, database or login were set up with.
+QString sessionSettings();
 
 // Builds an ODBC string: values are brace-quoted so that ';' or '}' typed into a login or password
 // cannot change the meaning of the string.

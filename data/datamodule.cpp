@@ -110,7 +110,12 @@ DataSet& TDataModule6::hTabel(int shift) {
 
 void TDataModule6::connect(const QString& odbcOrProviderString) {
     disconnect();
-    ADO_DB.open(odbcFromProviderString(odbcOrProviderString));
+    connectedWith_ = odbcFromProviderString(odbcOrProviderString);
+    ADO_DB.open(connectedWith_);
+}
+
+void TDataModule6::reconnect() {
+    ADO_DB.open(connectedWith_);
 }
 
 void TDataModule6::disconnect() {

@@ -82,13 +82,17 @@ public:
     // Connects; every open data set is closed first (what a window shows it opens when it shows it).
     void connect(const QString& odbcOrProviderString);
     void disconnect();
+    // Opens the connection again with the account and database of the last connect, after the old
+    // one was lost. Data sets keep the rows they hold; the next refresh reads over the new one.
+    void reconnect();
 
     StatementObserver* observer = nullptr;
 
     // Units of work: while a command runs, the first statement opens a transaction that the end of
     // the command (or the next question to the user) commits.
     void beginCommand() { ++commandDepth_; }
-    void endCommand(bool ok);
+    void endCommand(bool ok);  // a failed commit throws with the server's text
+    bool commandRunning() const { return commandDepth_ > 0; }
     void commitPending();
     int suspendCommands() { const int d = commandDepth_; commandDepth_ = 0; return d; }
     void resumeCommands(int depth) { commandDepth_ = depth; }
@@ -100,4 +104,29 @@ public:
 private:
     int commandDepth_ = 0;
     QString sending_;
+    QString connectedWith_;
+};
+
+// One command as one unit of work: begun when made; the destructor rolls it back unless commit()
+// ran, whatever ended the command (a database error, any other exception, an early return).
+class CommandScope {
+public:
+    explicit CommandScope(TDataModule6& dm) : dm_(dm) { dm_.beginCommand(); }
+    ~CommandScope() { rollback(); }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+    // Commits (throws with the server's text when the commit fails; the work is then gone).
+    void commit() {
+        ended_ = true;
+        dm_.endCommand(true);
+    }
+    void rollback() noexcept {
+        if (ended_) return;
+        ended_ = true;
+        dm_.endCommand(false);
+    }
+
+private:
+    TDataModule6& dm_;
+    bool ended_ = false;
 };

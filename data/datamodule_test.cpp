@@ -88,6 +88,122 @@ TEST_F(ModuleTest, ReconnectClosesEverySharedList) {
     EXPECT_FALSE(dm.ver.active());
 }
 
+// Whatever the database or the login were set up with, a connection reads dates day first and
+// takes a backslash in a literal as a plain character.
+TEST_F(ModuleTest, EachConnectionSetsWhatTheStatementsRelyOn) {
+    exec(QStringLiteral("alter database %1 set datestyle = 'ISO, MDY'").arg(db.name));
+    exec(QStringLiteral("alter database %1 set standard_conforming_strings = off").arg(db.name));
+    dm.connect(db.odbc());
+    DataSet& c = dm.control(QStringLiteral("select '05.03.2024'::date as d, length('a\\b') as n, 'O''Neil' as s"));
+    EXPECT_EQ(c.text(QStringLiteral("d")), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(c.text(QStringLiteral("n")), QStringLiteral("3"));
+    EXPECT_EQ(c.text(QStringLiteral("s")), QStringLiteral("O'Neil"));
+    c.close();
+    EXPECT_EQ(sent(), QStringList{QStringLiteral("select '05.03.2024'::date as d, length('a\\b') as n, 'O''Neil' as s")})
+        << "the settings are no text of a window";
+    EXPECT_TRUE(observer.queries().isEmpty());
+}
+
+// A check the server makes only at commit: its refusal is what the person reads, and nothing of
+// the command stays.
+TEST_F(ModuleTest, FailedCommitShowsTheServersReasonAndLandsNothing) {
+    exec(QStringLiteral("create table fu(s varchar(20) unique deferrable initially deferred)"));
+    auto& f = forms.get<TwoStepForm>();
+    f.second = QStringLiteral("insert into fu values ('a'); insert into fu values ('a')");
+    ui.expectMessageContaining(QStringLiteral("duplicate key value violates unique constraint"), QStringLiteral("Ошибка"),
+                               Icon::Error);
+    EXPECT_FALSE(run([&] { f.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("fx")), 0);
+    EXPECT_EQ(count(QStringLiteral("fu")), 0);
+    f.second = QStringLiteral("insert into fu values ('b')");
+    EXPECT_TRUE(run([&] { f.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("fu")), 1);
+}
+
+// Not only database errors end a command early: whatever ends it, its statements are taken back and
+// the next command is a transaction of its own.
+TEST_F(ModuleTest, CommandEndedByAnyExceptionIsRolledBack) {
+    auto insert = [&](const char* s) { dm.cmd_all.execute(QStringLiteral("insert into fx(s) values ('%1')").arg(QLatin1String(s))); };
+    ui.expectError(QStringLiteral("сбой"));
+    EXPECT_FALSE(run([&] {
+        insert("a");
+        throw std::runtime_error("сбой");
+    }));
+    EXPECT_THROW(run([&] {
+        insert("b");
+        throw 42;
+    }),
+                 int);
+    EXPECT_FALSE(dm.commandRunning());
+    EXPECT_FALSE(dm.ADO_DB.inTransaction());
+    EXPECT_TRUE(run([&] { insert("c"); }));
+    EXPECT_EQ(scalar(QStringLiteral("select string_agg(s, ',') from fx")), QStringLiteral("c"));
+}
+
+class LostConnection : public ModuleTest {
+protected:
+    int ended = 0;
+    TwoStepForm& f = forms.get<TwoStepForm>();
+    LostConnection() {
+        forms.endProgram = [this] { ++ended; };
+        f.second = QStringLiteral("insert into fx(s) values ('second')");
+    }
+    void allowConnections(bool on) {
+        db.clusterExec(QStringLiteral("alter database %1 allow_connections %2").arg(db.name, on ? "true" : "false"));
+    }
+};
+
+TEST_F(LostConnection, OneQuestionThenTheSameAccountAgain) {
+    const QString account = dm.control(QStringLiteral("select current_user as u")).text(QStringLiteral("u"));
+    DataSet shown(dm.ADO_DB, QStringLiteral("shown"), QStringLiteral("select 1 as id"));
+    shown.open();
+    cutOffModule();
+    ui.expectQuestion(kConnectionLost, QStringLiteral("Ошибка"), Icon::Error, true, [&] {
+        EXPECT_TRUE(forms.connectionLost()) << "the periodic checks wait";
+        // A check that runs meanwhile fails quietly: still one question.
+        EXPECT_FALSE(run([&] { dm.control(QStringLiteral("select 1")); }));
+    });
+    EXPECT_FALSE(run([&] { f.onSave(); }));
+    ui.verify();
+    EXPECT_FALSE(forms.connectionLost());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(shown.active() && shown.recordCount() == 1) << "what the windows show stays";
+    EXPECT_EQ(dm.control(QStringLiteral("select current_user as u")).text(QStringLiteral("u")), account);
+    EXPECT_TRUE(run([&] { f.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("fx")), 2) << "the interrupted command left nothing, the next one landed";
+}
+
+TEST_F(LostConnection, NoEndsTheProgram) {
+    cutOffModule();
+    ui.expectQuestion(kConnectionLost, QStringLiteral("Ошибка"), Icon::Error, false);
+    EXPECT_FALSE(run([&] { f.onSave(); }));
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(forms.connectionLost()) << "nothing runs any more while the program ends";
+}
+
+TEST_F(LostConnection, FailedReconnectSaysWhyAndAsksAgain) {
+    cutOffModule();
+    ui.expectQuestion(kConnectionLost, QStringLiteral("Ошибка"), Icon::Error, true, [&] { allowConnections(false); });
+    ui.expectQuestionContaining(QStringLiteral("not currently accepting connections"), QStringLiteral("Ошибка"),
+                                Icon::Error, true, [&] { allowConnections(true); });
+    EXPECT_FALSE(run([&] { f.onSave(); }));
+    ui.verify();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(run([&] { f.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("fx")), 2);
+}
+
+TEST_F(LostConnection, GivingUpAfterAFailedReconnectEndsTheProgram) {
+    cutOffModule();
+    allowConnections(false);
+    ui.expectQuestion(kConnectionLost, QStringLiteral("Ошибка"), Icon::Error, true);
+    ui.expectQuestionContaining(QStringLiteral("Подключиться снова не удалось:\n"), QStringLiteral("Ошибка"), Icon::Error,
+                                false);
+    EXPECT_FALSE(run([&] { f.onSave(); }));
+    EXPECT_EQ(ended, 1);
+    allowConnections(true);
+}
+
 TEST(Connection, WrongPasswordAndUnknownSourceFailWithTheDriversText) {
     Connection c;
     const TestCluster& cl = TestCluster::get();

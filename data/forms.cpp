@@ -33,21 +33,44 @@ std::vector<Form*> Forms::all() const {
 }
 
 bool Forms::run(const std::function<void()>& command) {
-    dm.beginCommand();
+    CommandScope scope(dm);
     try {
         command();
-        dm.endCommand(true);
+        scope.commit();
         return true;
     } catch (const DbError& e) {
-        dm.endCommand(false);
+        scope.rollback();
         real_->busy(false);
-        ui().error(e.text);
-    } catch (const std::invalid_argument& e) {  // a filter or sort text that does not fit its list
-        dm.endCommand(false);
+        report(e);
+    } catch (const std::exception& e) {  // e.g. a filter or sort text that does not fit its list
+        scope.rollback();
         real_->busy(false);
         ui().error(QString::fromStdString(e.what()));
     }
     return false;
+}
+
+void Forms::report(const DbError& error) {
+    if (error.connectionLost) recoverConnection();
+    else ui().error(error.text);
+}
+
+void Forms::recoverConnection() {
+    if (connectionLost_) return;  // already being handled (a check that ran meanwhile failed too)
+    connectionLost_ = true;
+    QString question = kConnectionLost;
+    // Straight to the person: there is nothing to commit over a lost connection.
+    while (real_->ask(question, QStringLiteral("Ошибка"), Icon::Error)) {
+        try {
+            dm.reconnect();
+            connectionLost_ = false;
+            return;
+        } catch (const DbError& e) {
+            question = kReconnectFailed.arg(e.text);
+        }
+    }
+    // The flag stays: nothing is to run any more while the program ends.
+    if (endProgram) endProgram();
 }
 
 void Forms::GuardedUi::message(const QString& text, const QString& caption, Icon icon) {

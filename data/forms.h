@@ -9,6 +9,7 @@
 
 #include "ui.h"
 
+class DbError;
 class Form;
 class TDataModule6;
 
@@ -43,8 +44,19 @@ public:
 
     // Runs one command the way a button does: the statements it sends go in as one transaction;
     // a database error rolls them back and is shown in an error box, and the window stays as it was.
-    // Returns false when the command stopped on an error.
+    // Whatever else ends the command rolls it back too. Returns false when the command stopped on an
+    // error.
     bool run(const std::function<void()>& command);
+
+    // A database error of a command: the error box with the server's text, or, when the connection
+    // itself is gone, the lost-connection path: one question, then a new connection with the same
+    // account or the end of the program.
+    void report(const DbError& error);
+    // True from a lost connection until it is open again (or for good once the program is ending):
+    // the periodic checks wait meanwhile.
+    bool connectionLost() const { return connectionLost_; }
+    // Ends the program cleanly (set by start-up; the lost-connection path calls it).
+    std::function<void()> endProgram;
 
 private:
     class GuardedUi : public Ui {
@@ -61,8 +73,20 @@ private:
         Forms& forms_;
     };
 
+    void recoverConnection();
+
     Ui* real_;
     GuardedUi guarded_{*this};
+    bool connectionLost_ = false;
     std::unordered_map<std::type_index, Form*> byType_;
     std::vector<std::unique_ptr<Form>> order_;
 };
+
+// The lost-connection question; answering No ends the program.
+inline const QString kConnectionLost =
+    QStringLiteral("Связь с базой данных потеряна, последнее действие не выполнено.\n"
+                   "Подключиться снова? («Нет» — завершить работу программы)");
+// The same question after a new connection failed, with the driver's text.
+inline const QString kReconnectFailed =
+    QStringLiteral("Подключиться снова не удалось:\n%1\n"
+                   "Повторить? («Нет» — завершить работу программы)");

@@ -48,8 +48,5 @@ protected:
                           .arg(dep)
                           .arg(role));
     }
-    // Runs a command the way a button does.
-    bool run(const std::function<void()>& command) { return forms.run(command); }
-
     qint64 paintShop, rawStore, cutting, painter, keeper, master, storeRole, ivanov, petrov, romashka, lyutik;
 };

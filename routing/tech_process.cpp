@@ -111,20 +111,25 @@ void TForm33::save(bool exitAfter) {
         const RecordPosition& position;
         bool exitAfter;
         bool ok = false;
+        bool refused = false;
         ~Finish() {
             if (!ok) return;  // a failed statement leaves the window as it was
             position.restore(list);
-            if (exitAfter) form.close();
+            // A refused header stays open with what was typed: closing would throw the edit away.
+            if (exitAfter && !refused) form.close();
         }
     } finish{*this, list, position, exitAfter};
 
     auto done = [&] { finish.ok = true; };
+    focus = Box::None;
     if (itemBox.isEmpty() && nameBox.isEmpty() && materialBox.isEmpty()) return done();
     const bool changed = itemBox != rememberedItem || nameBox != rememberedName || materialBox != rememberedMaterial ||
                          tpId == 0;
     if (!changed) return done();
     if (itemBox.trimmed().isEmpty() || nameBox.trimmed().isEmpty() || materialBox.trimmed().isEmpty()) {
         ui().error(QStringLiteral("Все поля должны быть заполнены."));
+        focus = itemBox.trimmed().isEmpty() ? Box::Item : nameBox.trimmed().isEmpty() ? Box::Name : Box::Material;
+        finish.refused = true;
         return done();
     }
     if (!ui().ask(QStringLiteral("Сохранить изменения?"), QStringLiteral("Сохраннение"), Icon::Question)) return done();

@@ -25,6 +25,9 @@ public:
     QString materialBox;  // "Исходный ТМЦ:" (read-only, filled by the chooser)
     // The header as last loaded or saved, to tell whether it was changed.
     QString rememberedItem, rememberedName, rememberedMaterial;
+    // The header box a refused save sends the user back to; the view moves the focus there.
+    enum class Box { None, Item, Name, Material };
+    Box focus = Box::None;
 
     // Own query: the total of the operation prices ("Итого:"), parameter id_pt.
     DataSet full_price;

@@ -213,6 +213,40 @@ TEST_F(TechProcesses, FailedHeaderSaveIsNotTakenForSaved) {
               QStringLiteral("Полка стеллажная ПС-800"));
 }
 
+// A header emptied by the user is refused by both saves alike; "Сохранить и выйти" then keeps the
+// window open with what was typed instead of closing over it, and the name box gets the focus.
+TEST_F(TechProcesses, EmptiedNameIsRefusedAndTheWindowStays) {
+    struct Case {
+        const char* what;
+        QString name;
+        bool andExit;
+    };
+    const Case cases[] = {
+        {"save and exit, name emptied", "", true},
+        {"save and exit, name of blanks", "   ", true},
+        {"save, name emptied", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openFromMenu([&](TForm4& f) {
+            goTo(5);
+            ui.onShow<TForm33>([&](TForm33& w) {
+                w.nameBox = c.name;
+                clearSent();
+                ui.expectError(QStringLiteral("Все поля должны быть заполнены."));
+                EXPECT_TRUE(run([&] { c.andExit ? w.onSaveAndExit() : w.onSave(); }));
+                EXPECT_FALSE(w.takeCloseRequest()) << "the window stays open";
+                EXPECT_EQ(w.nameBox, c.name);
+                EXPECT_EQ(w.focus, TForm33::Box::Name);
+                EXPECT_TRUE(sent().isEmpty());
+            });
+            ASSERT_TRUE(run([&] { f.onEdit(); }));
+        });
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select s_caption from mnf_proc_tech.proc_tech where id=5")),
+              QStringLiteral("Полка стеллажная ПС-800"));
+}
+
 TEST_F(TechProcesses, OperationsAddChangeDelete) {
     exec(QStringLiteral("insert into mnf_proc_tech.proc_tech(id, s_caption, id_inventory_items, id_gds) values (100, 'Опытный', 18, 14);"
                         "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_proc_tech, orderby) values "

@@ -25,7 +25,10 @@ TForm33View::TForm33View(TForm33& logic, QWidget* parent) : FormView(logic, pare
     chooseMaterial_ = chooser([this] { f_.onChooseMaterial(); });
     auto* save = new QPushButton(QStringLiteral("Сохранить"), header_);
     save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] { command([this] { f_.onSave(); }); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        command([this] { f_.onSave(); });
+        applyFocus();
+    });
     total_ = new QLabel(header_);
     total_->setMinimumWidth(80);
     h->addWidget(new QLabel(QStringLiteral("Изделие:"), header_), 0, 0);
@@ -65,6 +68,7 @@ TForm33View::TForm33View(TForm33& logic, QWidget* parent) : FormView(logic, pare
     edit_ = button(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
     delete_ = button(QStringLiteral("Удалить"), [this] { f_.onDelete(); });
     saveExit_ = button(QStringLiteral("Сохранить и выйти"), [this] { f_.onSaveAndExit(); });
+    connect(saveExit_, &QPushButton::clicked, this, &TForm33View::applyFocus);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -96,3 +100,15 @@ void TForm33View::load() {
 }
 
 void TForm33View::store() { f_.nameBox = name_->text(); }
+
+void TForm33View::applyFocus() {
+    QWidget* target = nullptr;
+    switch (f_.focus) {
+    case TForm33::Box::Item: target = chooseItem_; break;
+    case TForm33::Box::Name: target = name_; break;
+    case TForm33::Box::Material: target = chooseMaterial_; break;
+    case TForm33::Box::None: break;
+    }
+    f_.focus = TForm33::Box::None;
+    if (target && isVisible()) target->setFocus();
+}

@@ -14,6 +14,8 @@ public:
     explicit TForm33View(TForm33& logic, QWidget* parent = nullptr);
     void load() override;
     void store() override;
+    // After a refused save the focus goes to the box to fix.
+    void applyFocus();
 
 private:
     TForm33& f_;

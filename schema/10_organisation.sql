@@ -13,11 +13,14 @@
 
 -- Newest program build seen by this database and the decimal delimiter the
 -- client writes into statements. Exactly one row; the client reads and
--- updates it (and inserts it again should it ever be missing).
+-- updates it (and inserts it again should it ever be missing). The delimiter
+-- goes unquoted into every decimal of every statement, so it can only be a
+-- point or a comma.
 CREATE TABLE public.ver (
     d     integer NOT NULL DEFAULT 0,
     t     integer NOT NULL DEFAULT 0,
-    delim varchar(255) DEFAULT '.'
+    delim varchar(255) NOT NULL DEFAULT '.'
+          CONSTRAINT ver_delim_point_or_comma CHECK (delim IN ('.', ','))
 );
 CREATE UNIQUE INDEX ver_one_row ON public.ver ((true));
 

@@ -1,11 +1,14 @@
--- Rights of the group role qor_user in this database (the roles themselves
--- are created by roles.sql). Every login of the client is a member.
+-- Rights of the group roles qor_user and qor_admin in this database (the
+-- roles themselves are created by roles.sql). Every login of the client is a
+-- member of qor_user; the administrators are members of qor_admin too.
 --  * all schemas: USAGE;
 --  * tables: read and write; the movement log only read (the trigger that
 --    writes it runs as the owner);
 --  * views: read only (the simple report views would otherwise pass writes
 --    through to the catalogue);
---  * TRUNCATE only where the database reset needs it;
+--  * TRUNCATE only where the database reset needs it, and only for the
+--    administrators' group qor_admin: any other login that tries the reset
+--    is refused by the server;
 --  * sequences: USAGE and SELECT (nextval of the inserts,
 --    pg_sequence_last_value of the tech-process window);
 --  * functions: EXECUTE.
@@ -34,7 +37,7 @@ BEGIN
         IF r.relkind IN ('r', 'p') AND (r.nspname IN ('mnf_app', 'stk_stocks', 'stk_purchase')
                OR (r.nspname, r.relname) IN (('mnf_proc_tech', 'tp_operation'), ('accounts_dep', 'smena'),
                                              ('accounts_dep', 'h_tabel'), ('accounts_dep', 'person_temp'))) THEN
-            EXECUTE format('GRANT TRUNCATE ON %I.%I TO qor_user', r.nspname, r.relname);
+            EXECUTE format('GRANT TRUNCATE ON %I.%I TO qor_admin', r.nspname, r.relname);
         END IF;
     END LOOP;
 END $$;

@@ -4,8 +4,12 @@
 --
 -- qor_user  group role holding the client's rights (granted per database
 --           by 80_rights.sql)
--- sys       the built-in account of the client (password plemzok)
--- master, kontroler1, econom   demo logins (--demo), see README.md
+-- qor_admin group role of the administrators: only they may empty the
+--           database (TRUNCATE, granted by 80_rights.sql)
+-- sys       the built-in account of the client (password plemzok), an
+--           administrator
+-- master, kontroler1, econom   demo logins (--demo), see README.md; master is
+--           an administrator
 
 BEGIN;
 -- Serialise role creation between apply.sh runs on the same cluster: pg_authid
@@ -25,8 +29,16 @@ BEGIN
             EXECUTE format('CREATE ROLE %I NOLOGIN', p_name);
         END IF;
     END IF;
-    IF p_name <> 'qor_user' AND NOT pg_catalog.pg_has_role(p_name, 'qor_user', 'MEMBER') THEN
+    IF p_login AND NOT pg_catalog.pg_has_role(p_name, 'qor_user', 'MEMBER') THEN
         EXECUTE format('GRANT qor_user TO %I', p_name);
+    END IF;
+END $$;
+
+CREATE FUNCTION pg_temp.ensure_admin(p_name text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT pg_catalog.pg_has_role(p_name, 'qor_admin', 'MEMBER') THEN
+        EXECUTE format('GRANT qor_admin TO %I', p_name);
     END IF;
 END $$;
 
@@ -34,9 +46,12 @@ SELECT set_config('qor.demo_logins', :'demo', true) \g /dev/null
 DO $$
 BEGIN
     PERFORM pg_temp.ensure_login('qor_user', NULL, false);
+    PERFORM pg_temp.ensure_login('qor_admin', NULL, false);
     PERFORM pg_temp.ensure_login('sys', 'plemzok', true);
+    PERFORM pg_temp.ensure_admin('sys');
     IF current_setting('qor.demo_logins')::boolean THEN
         PERFORM pg_temp.ensure_login('master', 'master', true);
+        PERFORM pg_temp.ensure_admin('master');
         PERFORM pg_temp.ensure_login('kontroler1', 'kontroler1', true);
         PERFORM pg_temp.ensure_login('econom', 'econom', true);
     END IF;

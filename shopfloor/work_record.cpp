@@ -464,7 +464,7 @@ void TForm11::onExit() {
     try {
         dm().DelSmena.execute(QStringLiteral("delete from accounts_dep.person_temp where id_smena = ") + num(recordId));
     } catch (const DbError& e) {
-        ui().error(e.text);
+        forms.report(e);
     }
     close();
 }

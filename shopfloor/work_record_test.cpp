@@ -187,9 +187,10 @@ TEST_F(WorkRecord, TenPiecesThroughThreeOperations) {
     card.prepareNew(kDay);
     card.onShow();
     EXPECT_FALSE(card.products.locate(QStringLiteral("id_ii"), QString::number(kUpright)));
-    // Every change of the stock count is in the movement log.
-    EXPECT_EQ(count(QStringLiteral("stk_stocks.stk_move where id_ii in (12, 7) and s_user = current_user and d_date > now() - "
-                                   "interval '1 hour'")),
+    // Every change of the stock count is in the movement log, under the login that made it.
+    EXPECT_EQ(count(QStringLiteral("stk_stocks.stk_move where id_ii in (12, 7) and s_user = '%1' and d_date > now() - "
+                                   "interval '1 hour'")
+                        .arg(TestCluster::get().login)),
               3);
 }
 

@@ -20,14 +20,23 @@ ScriptedUi& ScriptedUi::expectMessageContaining(const QString& part, const QStri
     return *this;
 }
 
-ScriptedUi& ScriptedUi::expectQuestion(const QString& text, const QString& caption, Icon icon, bool answerYes) {
+ScriptedUi& ScriptedUi::expectQuestion(const QString& text, const QString& caption, Icon icon, bool answerYes,
+                                       std::function<void()> whileShown) {
     Step s;
     s.kind = Step::Question;
     s.text = text;
     s.caption = caption;
     s.icon = icon;
     s.answer = answerYes;
+    s.whileShown = std::move(whileShown);
     steps_.push_back(s);
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::expectQuestionContaining(const QString& part, const QString& caption, Icon icon,
+                                                 bool answerYes, std::function<void()> whileShown) {
+    expectQuestion(part, caption, icon, answerYes, std::move(whileShown));
+    steps_.back().containing = true;
     return *this;
 }
 
@@ -72,9 +81,14 @@ bool ScriptedUi::ask(const QString& text, const QString& caption, Icon icon) {
     }
     Step s = steps_.front();
     steps_.pop_front();
-    EXPECT_EQ(text.toStdString(), s.text.toStdString());
+    if (s.containing)
+        EXPECT_TRUE(text.contains(s.text)) << "question text: got \"" << text.toStdString() << "\", expected to contain \""
+                                           << s.text.toStdString() << "\"";
+    else
+        EXPECT_EQ(text.toStdString(), s.text.toStdString());
     EXPECT_EQ(caption.toStdString(), s.caption.toStdString()) << "caption of \"" << text.toStdString() << "\"";
     EXPECT_EQ(iconName(icon).toStdString(), iconName(s.icon).toStdString()) << "icon of \"" << text.toStdString() << "\"";
+    if (s.whileShown) s.whileShown();
     return s.answer;
 }
 

@@ -20,7 +20,12 @@ public:
     ScriptedUi& expectError(const QString& text) { return expectMessage(text, QStringLiteral("Ошибка"), Icon::Error); }
     // A message whose text only has to contain `part` (for texts that come from the server).
     ScriptedUi& expectMessageContaining(const QString& part, const QString& caption, Icon icon);
-    ScriptedUi& expectQuestion(const QString& text, const QString& caption, Icon icon, bool answerYes);
+    // `whileShown` runs while the box is up, before the answer (what timers or other workstations
+    // do meanwhile).
+    ScriptedUi& expectQuestion(const QString& text, const QString& caption, Icon icon, bool answerYes,
+                               std::function<void()> whileShown = {});
+    ScriptedUi& expectQuestionContaining(const QString& part, const QString& caption, Icon icon, bool answerYes,
+                                         std::function<void()> whileShown = {});
 
     template <class F>
     ScriptedUi& onShow(std::function<void(F&)> actions) {
@@ -60,6 +65,7 @@ private:
         bool answer = false;
         const std::type_info* formType = nullptr;
         std::function<void(Form&)> modal;
+        std::function<void()> whileShown;
     };
     std::deque<Step> steps_;
     QString describe(const Step& s) const;

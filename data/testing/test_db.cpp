@@ -25,8 +25,12 @@ const TestCluster& TestCluster::get() {
             else if (key == QLatin1String("PGPORT")) c.port = value;
             else if (key == QLatin1String("PGUSER")) c.user = value;
             else if (key == QLatin1String("PGPASSWORD")) c.password = value;
+            else if (key == QLatin1String("QOR_TEST_LOGIN")) c.login = value;
+            else if (key == QLatin1String("QOR_TEST_PASSWORD")) c.loginPassword = value;
             else if (key == QLatin1String("ODBCSYSINI")) qputenv("ODBCSYSINI", value.toUtf8());
         }
+        if (c.login.isEmpty())
+            ADD_FAILURE() << "the test cluster has no ordinary login (QOR_TEST_LOGIN); start it with ./qor test";
         return c;
     }();
     return cluster;
@@ -56,9 +60,8 @@ TestDb::TestDb(Template from) {
     static std::atomic<int> counter{0};
     name = QStringLiteral("t_%1_%2").arg(getpid()).arg(counter++);
     const QString tpl = from == Template::Demo ? QStringLiteral("qor_demo") : QStringLiteral("qor_base");
+    // A clone does not inherit the template's datestyle: the program's connections set their own.
     admin().execute(QStringLiteral("create database %1 template %2").arg(name, tpl));
-    // A clone does not inherit the template's settings: day.month.year as the program writes dates.
-    admin().execute(QStringLiteral("alter database %1 set datestyle = 'ISO, DMY'").arg(name));
 }
 
 TestDb::~TestDb() {
@@ -70,6 +73,13 @@ TestDb::~TestDb() {
 }
 
 QString TestDb::odbc() const {
+    const TestCluster& c = TestCluster::get();
+    return c.odbc(name, c.login, c.loginPassword);
+}
+
+void TestDb::clusterExec(const QString& sql) const { admin().execute(sql); }
+
+QString TestDb::adminOdbc() const {
     const TestCluster& c = TestCluster::get();
     return c.odbc(name, c.user, c.password);
 }
@@ -95,7 +105,7 @@ DbTest::~DbTest() {
 Connection& DbTest::checker() {
     if (!check_) {
         check_ = std::make_unique<Connection>();
-        check_->open(db.odbc());
+        check_->open(db.adminOdbc());
     }
     return *check_;
 }
@@ -111,3 +121,11 @@ int DbTest::count(const QString& fromWhere) {
 }
 
 void DbTest::exec(const QString& sql) { checker().execute(sql); }
+
+void DbTest::cutOffModule() {
+    const QString pid = dm.control(QStringLiteral("select pg_backend_pid() as pid")).text(QStringLiteral("pid"));
+    dm.Control.close();
+    clearSent();
+    // Waits until the session is gone, so the module's next statement meets a closed connection.
+    EXPECT_EQ(scalar(QStringLiteral("select pg_terminate_backend(%1, 10000)").arg(pid)), QStringLiteral("1"));
+}

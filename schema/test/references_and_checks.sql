@@ -50,7 +50,11 @@ INSERT INTO refusals VALUES
     ('painted without paint consumption',       'UPDATE cmn_inventory_items.inventory_items SET marka=''Полка'', massa=1, id_nom=5, id_type=2, width=800, thick=0.8, ral=1::t_boolean, id_msm=4, ral_cons=0, massa_kg=3.1 where id=15', '23514'),
     ('an item of an unknown unit',              'insert into cmn_inventory_items.inventory_items(marka, id_nom, massa,id_type, width, thick, ral, id_msm, ral_cons,massa_kg)VALUES(''X'' , 0, 0, 0, 0, 0, 0::t_boolean, 99, 0, 0)', '23503'),
     ('a personnel number that is not a number', 'UPDATE cmn_contractor.person SET s_code = ''A-17'' WHERE id = 5', '23514'),
-    ('a second ver row',                        'INSERT INTO ver(d, t, delim) VALUES (1, 1, ''.'')', '23505');
+    ('a second ver row',                        'INSERT INTO ver(d, t, delim) VALUES (1, 1, ''.'')', '23505'),
+    ('a decimal delimiter other than . or ,',   'UPDATE ver SET delim = '';''', '23514'),
+    ('a decimal delimiter of two characters',   'UPDATE ver SET delim = '',.''', '23514'),
+    ('an empty decimal delimiter',              'UPDATE ver SET delim = ''''', '23514'),
+    ('no decimal delimiter',                    'UPDATE ver SET delim = NULL', '23502');
 
 DO $$
 DECLARE c record; v text;

@@ -76,3 +76,19 @@ END $$;
 -- What they need: the version check, the sequence the tech-process window reads.
 UPDATE ver SET d=20301231, t=86399;
 SELECT pg_sequence_last_value('mnf_proc_tech.proc_tech_id_seq') as max_id;
+
+-- Emptying the database is for the administrators' group alone (sys and the
+-- demo master); any other login is refused by the server, and nothing goes.
+SELECT pg_temp.check(pg_has_role('sys', 'qor_admin', 'MEMBER') AND pg_has_role('master', 'qor_admin', 'MEMBER')
+                     AND NOT pg_has_role('kontroler1', 'qor_admin', 'MEMBER')
+                     AND NOT pg_has_role('econom', 'qor_admin', 'MEMBER'), 'administrators') \g /dev/null
+INSERT INTO accounts_dep.h_tabel(smena, w_id, month, year, d1) VALUES (1, 5, 1, 2030, 8);
+\c -reuse-previous=on "user=kontroler1 password=kontroler1"
+\ir lib.psql
+DO $$
+BEGIN
+    ASSERT pg_temp.refused('SELECT truncate_tables(''mnf_app'')') = '42501', 'the reset by an ordinary login';
+    ASSERT pg_temp.refused('truncate table accounts_dep.h_tabel') = '42501';
+    ASSERT pg_temp.refused('truncate table accounts_dep.smena') = '42501';
+    ASSERT (SELECT count(*) FROM accounts_dep.h_tabel) = 1, 'nothing emptied';
+END $$;

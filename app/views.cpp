@@ -172,7 +172,14 @@ void registerViews(QtUi& ui) {
         f.ralChoice = f.ral.asInt(QStringLiteral("id"));
         tour->snapshot(f, QStringLiteral("TForm44-filled"));
     });
-    ui.registerView<TForm46, TForm46View>();
+    // Current production opens the reserve on the galvanised uprights of the new request.
+    ui.registerView<TForm46, TForm46View>([](TForm46& f) {
+        f.forms.run([&] {
+            for (f.app_spec.first(); !f.app_spec.eof(); f.app_spec.next())
+                if (f.app_spec.asInt(QStringLiteral("id_ii")) == 19 && f.app_spec.asInt(QStringLiteral("state")) == 0) break;
+            f.onRowActivated();
+        });
+    });
     // The tour runs every command of the menu that is enabled, except leaving.
     ui.registerView<TForm1, TForm1View>([](TForm1& f) {
         for (const TForm1::MenuCommand& c : TForm1::menuCommands())
@@ -223,9 +230,6 @@ void registerViews(QtUi& ui) {
     ui.registerView<TForm36, TForm36View>([](TForm36& f) {
         f.forms.run([&] { f.onReceive(); });
         f.forms.run([&] { f.onConsume(); });
-        // The reserve window belongs to current production's double click; until that window is
-        // wired in, the tour opens it here on the galvanised uprights of the new request.
-        f.forms.run([&] { f.forms.get<TForm48>().showForProduction(19, 0, nullptr); });
     });
     ui.registerView<TForm37, TForm37View>([](TForm37& f) {
         f.forms.run([&] {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/datamodule.h"
+#include "requests/current_production.h"
 #include "shopfloor/work_record.h"
 #include "stock/issue.h"
 #include "stock/reserve.h"
@@ -409,6 +410,39 @@ TEST_F(Reserve, OneLineQuery) {
     window.app_spec.open();
     EXPECT_EQ(window.app_spec.recordCount(), 1);
     EXPECT_EQ(window.app_spec.text(QStringLiteral("id")), QStringLiteral("8"));
+}
+
+// From current production: the reserve works on the row's product and state, and current
+// production is read again when a line moves on (the shelves leave "Оформление" for "Склад").
+TEST_F(Reserve, CurrentProductionFollowsTheReserve) {
+    TForm46& production = forms.get<TForm46>();
+    auto hasRow = [&](int product, int state) {
+        DataSet& ds = production.app_spec;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            if (ds.cell(r, ds.columnIndex(QStringLiteral("id_ii"))).toInt() == product &&
+                ds.cell(r, ds.columnIndex(QStringLiteral("state"))).toInt() == state)
+                return true;
+        return false;
+    };
+    ui.onShow<TForm46>([&](TForm46& w) {
+        ASSERT_TRUE(hasRow(kShelf, 0));
+        for (w.app_spec.first(); !w.app_spec.eof(); w.app_spec.next())
+            if (w.app_spec.asInt(QStringLiteral("id_ii")) == kShelf) break;
+        ASSERT_TRUE(w.forms.run([&] { w.onRowActivated(); }));
+    });
+    ui.onShow<TForm48>([&](TForm48& r) {
+        EXPECT_EQ(r.Tag, 46);
+        EXPECT_EQ(r.product(), QStringLiteral("Полка стеллажная ПС-800"));
+        EXPECT_EQ(r.lines().recordCount(), 1);
+        ASSERT_TRUE(r.forms.run([&] { r.onReserve(); }));
+        EXPECT_FALSE(hasRow(kShelf, 0));
+        EXPECT_TRUE(hasRow(kShelf, 1));
+    });
+    ui.expectMessage(QStringLiteral("Создана заявка на производство заготовок"), QStringLiteral("Сообщение"),
+                     Icon::Information);
+    production.showFromMenu();
+    EXPECT_FALSE(dm.app_spec.active());
+    EXPECT_FALSE(dm.app_spec.filtered());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(VersionCheck, AgainstTheStampInVer) {
         login.programEnded = false;
         if (c.ends) ui.expectError(kVersionMismatch);
         bool ok = false;
-        EXPECT_TRUE(forms.run([&] { ok = login.versionCheck(); }));
+        EXPECT_TRUE(run([&] { ok = login.versionCheck(); }));
         ui.verify();
         EXPECT_EQ(ok, !c.ends);
         EXPECT_EQ(login.programEnded, c.ends);
@@ -67,7 +67,7 @@ TEST_F(VersionCheck, AgainstTheStampInVer) {
 TEST_F(VersionCheck, EmptyVerGetsTheStampAndThePointStays) {
     exec(QStringLiteral("delete from ver"));
     dm.delimiter = QStringLiteral("#");
-    EXPECT_TRUE(forms.run([&] { EXPECT_TRUE(login.versionCheck()); }));
+    EXPECT_TRUE(run([&] { EXPECT_TRUE(login.versionCheck()); }));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) || ':' || d || '.' || t from ver group by d, t")),
               QStringLiteral("1:20240325.54879"));
     // No stored delimiter: decimals keep the point instead of losing their separator.
@@ -77,7 +77,7 @@ TEST_F(VersionCheck, EmptyVerGetsTheStampAndThePointStays) {
 
 TEST_F(VersionCheck, StoresTheDatabaseDelimiter) {
     setVer(kBuild.date, kBuild.time, QStringLiteral(","));
-    EXPECT_TRUE(forms.run([&] { login.versionCheck(); }));
+    EXPECT_TRUE(run([&] { login.versionCheck(); }));
     EXPECT_EQ(dm.delimiter, QStringLiteral(","));
     EXPECT_EQ(dm.dec(QStringLiteral("12.5")), QStringLiteral("12,5"));
 }
@@ -121,7 +121,7 @@ TEST_F(VersionCheck, ActivationSetsCaptionServerLineAndTheme) {
     themes.current = QStringLiteral("Fusion");
     login.themes = &themes;
     login.target = targetFromArguments({QStringLiteral("db1"), QStringLiteral("plant")});
-    EXPECT_TRUE(forms.run([&] { login.onActivate(); }));
+    EXPECT_TRUE(run([&] { login.onActivate(); }));
     EXPECT_EQ(login.Caption, QStringLiteral("Авторизация (build: 20240325.54879)"));
     EXPECT_EQ(login.serverText, QStringLiteral("Сервер: db1, БД: plant"));
     EXPECT_EQ(login.themeNames, (QStringList{"Fusion", "Windows"}));
@@ -131,7 +131,7 @@ TEST_F(VersionCheck, ActivationSetsCaptionServerLineAndTheme) {
     setVer(20990101, 0);
     login.Caption = QStringLiteral("Авторизация");
     ui.expectError(kVersionMismatch);
-    EXPECT_TRUE(forms.run([&] { login.onActivate(); }));
+    EXPECT_TRUE(run([&] { login.onActivate(); }));
     EXPECT_TRUE(login.programEnded);
     EXPECT_EQ(login.Caption, QStringLiteral("Авторизация"));
 }
@@ -141,7 +141,7 @@ TEST_F(VersionCheck, ChosenThemeIsAppliedAndSaved) {
     QTemporaryDir dir;
     login.themes = &themes;
     login.settingsPath = dir.filePath(QStringLiteral("t_style.txt"));
-    login.onThemeChosen(QStringLiteral("Fusion"));
+    EXPECT_TRUE(run([&] { login.onThemeChosen(QStringLiteral("Fusion")); }));
     EXPECT_EQ(themes.current, QStringLiteral("Fusion"));
     QFile f(login.settingsPath);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -203,7 +203,7 @@ TEST_F(Login, EachRoleGetsItsRightsAndTheMainWindow) {
             EXPECT_NO_THROW(dm.Smena1.open());
             dm.Smena1.close();
         });
-        EXPECT_TRUE(forms.run([&] { login.onLogin(); }));
+        EXPECT_TRUE(run([&] { login.onLogin(); }));
         ui.verify();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(login.programEnded);
@@ -247,7 +247,7 @@ TEST_F(Login, DataSourceWithoutTheProgramsDriverOptions) {
                       "select count(*) from cmn_inventory_items.inventory_items where id <> 0")).toInt()));
         dm.inventory_items.close();
     });
-    EXPECT_TRUE(forms.run([&] { login.onLogin(); }));
+    EXPECT_TRUE(run([&] { login.onLogin(); }));
     if (saved.isEmpty()) qunsetenv("ODBCINI");
     else qputenv("ODBCINI", saved);
     ui.verify();
@@ -266,7 +266,7 @@ TEST_F(Login, FailedConnectionNamesTheTargetAndEnds) {
         login.password = QStringLiteral("wrong password");
         login.programEnded = false;
         ui.expectError(message);
-        EXPECT_TRUE(forms.run([&] { login.onLogin(); }));
+        EXPECT_TRUE(run([&] { login.onLogin(); }));
         ui.verify();
         EXPECT_TRUE(login.programEnded);
         EXPECT_EQ(main.Caption, mainWindowCaption(login.target));

@@ -52,7 +52,7 @@ TEST_F(MainWindow, ResetAnsweredNoChangesNothing) {
     const int records = count(QStringLiteral("accounts_dep.smena"));
     ASSERT_GT(records, 0);
     ui.expectQuestion(QStringLiteral("Очистить базу?"), QStringLiteral("Ошибка"), Icon::Error, false);
-    EXPECT_TRUE(forms.run([&] { main.onResetDatabase(); }));
+    EXPECT_TRUE(run([&] { main.onResetDatabase(); }));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(count(QStringLiteral("accounts_dep.smena")), records);
     EXPECT_FALSE(login.programEnded);
@@ -67,7 +67,7 @@ TEST_F(MainWindow, ResetEmptiesTransactionsKeepsReferencesAndEnds) {
     ASSERT_GT(count(QStringLiteral("cmn_inventory_items.inventory_items where cost_price <> 0")), 0);
 
     ui.expectQuestion(QStringLiteral("Очистить базу?"), QStringLiteral("Ошибка"), Icon::Error, true);
-    EXPECT_TRUE(forms.run([&] { main.onResetDatabase(); }));
+    EXPECT_TRUE(run([&] { main.onResetDatabase(); }));
 
     EXPECT_EQ(sent(), QStringList{QStringLiteral(
                           "SELECT truncate_tables('mnf_app');\ntruncate table mnf_proc_tech.tp_operation;truncate table "
@@ -98,7 +98,7 @@ TEST_F(MainWindow, TimerRunsTheVersionCheck) {
     login.build = {20240101, 0};
     exec(QStringLiteral("update ver set d=20990101, t=0"));
     ui.expectError(kVersionMismatch);
-    EXPECT_TRUE(forms.run([&] { main.onVersionTimer(); }));
+    EXPECT_TRUE(run([&] { main.onVersionTimer(); }));
     EXPECT_TRUE(login.programEnded);
     EXPECT_TRUE(login.closeTimerOn);
 }
@@ -131,7 +131,7 @@ TEST_F(MainWindow, JournalCommandOpensTheJournal) {
     ui.onShow<TForm45>();
     const TForm1::MenuCommand* journal = TForm1::find(QStringLiteral("Производство"), QStringLiteral("Табель"));
     ASSERT_NE(journal, nullptr);
-    EXPECT_TRUE(forms.run([&] { (main.*journal->run)(); }));
+    EXPECT_TRUE(run([&] { (main.*journal->run)(); }));
 }
 
 // Each menu row opens its window with the list the window shows, in the mode and look the row
@@ -222,7 +222,7 @@ TEST_F(MainWindow, MenuRowsOpenTheirListsFreshEachTime) {
                 EXPECT_FALSE(list.isEmpty());
                 if (row.shown) row.shown(f);
             });
-            EXPECT_TRUE(forms.run([&] { (main.*command->run)(); }));
+            EXPECT_TRUE(run([&] { (main.*command->run)(); }));
             ui.verify();
             EXPECT_TRUE(shown);
             EXPECT_EQ(observer.queries().size(), 1) << observer.queries().join(QLatin1Char('\n')).toStdString();
@@ -276,7 +276,7 @@ TEST_F(MainWindow, StoreAndShippingRowsOpenTheirWindows) {
             EXPECT_FALSE(row.list(forms).isEmpty());
             row.shown(f);
         });
-        EXPECT_TRUE(forms.run([&] { (main.*command->run)(); }));
+        EXPECT_TRUE(run([&] { (main.*command->run)(); }));
         ui.verify();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(row.list(forms).active());
@@ -319,7 +319,7 @@ TEST_F(MainWindow, DocumentRowsOpenTheirListsFreshEachTime) {
                 EXPECT_TRUE(row.list().active());
                 EXPECT_FALSE(row.list().isEmpty());
             });
-            EXPECT_TRUE(forms.run([&] { (main.*command->run)(); }));
+            EXPECT_TRUE(run([&] { (main.*command->run)(); }));
             ui.verify();
             EXPECT_TRUE(shown);
             EXPECT_FALSE(row.list().active());

@@ -74,10 +74,10 @@ TEST_F(Catalogue, NewItemStatementCarriesThePaintedFlagAndNormalisedNumbers) {
                 card.ral_cons = c.ral_cons;
                 card.type = 2;
                 card.unit = 4;
-                card.onSave();
+                EXPECT_TRUE(run([&] { card.onSave(); }));
                 EXPECT_TRUE(card.takeCloseRequest());
             });
-            f.onAdd();
+            EXPECT_TRUE(run([&] { f.onAdd(); }));
             EXPECT_TRUE(items.active()) << "the list is shown again after the card";
         });
         EXPECT_EQ(sent(), QStringList{c.statement});
@@ -104,9 +104,9 @@ TEST_F(Catalogue, ChangeShowsTheRowInTheCardAndWritesItBack) {
             EXPECT_EQ(card.unit, 4);
             EXPECT_TRUE(card.nomenclature.active() && card.ii_type.active() && card.msm.active());
             card.ral_cons.clear();  // no longer painted
-            card.onSave();
+            EXPECT_TRUE(run([&] { card.onSave(); }));
         });
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_EQ(items.recNo(), row);
         EXPECT_EQ(items.text(QStringLiteral("marka")), QStringLiteral("Полка стеллажная ПС-800"));
         EXPECT_FALSE(forms.get<TForm7>().ii_type.active()) << "the card's lookups are closed after it";
@@ -147,10 +147,10 @@ TEST_F(Catalogue, CardRefusesWhatCannotBeStoredAndSendsNothing) {
                 card.ral_cons = QStringLiteral("0,1");
                 c.spoil(card);
                 ui.expectError(c.message);
-                card.onSave();
+                EXPECT_TRUE(run([&] { card.onSave(); }));
                 EXPECT_FALSE(card.takeCloseRequest()) << "the card stays open";
             });
-            f.onAdd();
+            EXPECT_TRUE(run([&] { f.onAdd(); }));
         });
         EXPECT_TRUE(sent().isEmpty()) << sent().join(QLatin1Char('\n')).toStdString();
     }
@@ -161,17 +161,17 @@ TEST_F(Catalogue, NewItemStartsWithTheLastTypeAndUnitAndThePresetKind) {
     openFromMenu([&](TForm3& f) {
         goTo(QStringLiteral("Кронштейн КР-250"));
         ui.onShow<TForm7>();  // looked at, closed with "Отмена"
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
         ui.onShow<TForm7>([](TForm7& card) {
             EXPECT_TRUE(card.marka.isEmpty() && card.ral_cons.isEmpty() && card.massa_kg.isEmpty());
             EXPECT_EQ(card.type, 2);
             EXPECT_EQ(card.unit, 4);
             EXPECT_FALSE(card.kind.has_value());
         });
-        f.onAdd();
+        EXPECT_TRUE(run([&] { f.onAdd(); }));
         f.presetKind = 6;
         ui.onShow<TForm7>([](TForm7& card) { EXPECT_EQ(card.kind, 6); });
-        f.onAdd();
+        EXPECT_TRUE(run([&] { f.onAdd(); }));
     });
     EXPECT_EQ(list.presetKind, -1) << "closing the catalogue forgets the preset kind";
     EXPECT_FALSE(items.active());
@@ -202,7 +202,7 @@ TEST_F(Catalogue, SearchKeepsItemsWithATechProcessOrAMatchingKind) {
         for (const Step& s : steps) {
             SCOPED_TRACE(s.typed.toStdString());
             f.search = s.typed;
-            f.onSearchChanged();
+            EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
             EXPECT_EQ(visibleMarkas(), s.shown);
         }
         EXPECT_EQ(items.filter(), QStringLiteral("tp_cnt>0"));
@@ -224,7 +224,7 @@ TEST_F(Catalogue, TitleClicksToggleTheSort) {
     openFromMenu([&](TForm3& f) {
         EXPECT_EQ(items.sort(), QStringLiteral("marka, s_nom ASC"));
         for (const Click& c : clicks) {
-            f.onTitleClicked(c.field);
+            EXPECT_TRUE(run([&] { f.onTitleClicked(c.field); }));
             EXPECT_EQ(items.sort(), c.sort);
             items.first();
             EXPECT_EQ(items.text(QStringLiteral("marka")), c.first) << c.sort.toStdString();
@@ -237,17 +237,17 @@ TEST_F(Catalogue, DeleteAsksAndTheDatabaseGuardsUsedItems) {
     openFromMenu([&](TForm3& f) {
         goTo(QStringLiteral("Лишний"));
         ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, false);
-        f.onDelete();
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
         EXPECT_TRUE(sent().isEmpty());
         ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
-        EXPECT_TRUE(forms.run([&] { f.onDelete(); }));
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
         EXPECT_FALSE(items.locate(QStringLiteral("marka"), QStringLiteral("Лишний")));
 
         // Sheet is the material of tech processes.
         goTo(QStringLiteral("Лист х/к 0,8 мм 1250×2500"));
         ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
         ui.expectMessageContaining(QStringLiteral("proc_tech"), QStringLiteral("Ошибка"), Icon::Error);
-        EXPECT_FALSE(forms.run([&] { f.onDelete(); }));
+        EXPECT_FALSE(run([&] { f.onDelete(); }));
     });
     EXPECT_EQ(count(QStringLiteral("cmn_inventory_items.inventory_items where id=1")), 1);
     EXPECT_EQ(count(QStringLiteral("cmn_inventory_items.inventory_items where marka='Лишний'")), 0);
@@ -263,7 +263,7 @@ TEST_F(Catalogue, CellButtonShowsTheTechProcessesOfTheItem) {
             ASSERT_EQ(dm.proc_tech.recordCount(), 1);
             EXPECT_EQ(dm.proc_tech.text(QStringLiteral("id")), QStringLiteral("5"));
         });
-        f.onTechProcesses();
+        EXPECT_TRUE(run([&] { f.onTechProcesses(); }));
         EXPECT_EQ(forms.get<TForm4>().Tag, 0);
         EXPECT_FALSE(dm.proc_tech.active());
         EXPECT_FALSE(dm.proc_tech.filtered());
@@ -281,16 +281,16 @@ TEST_F(Catalogue, ChooserHandsTheRowBackOrStaysOpen) {
         // A request line needs a product with a tech process.
         goTo(QStringLiteral("Лист х/к 1,5 мм 1250×2500"));
         ui.expectError(QStringLiteral("Техпроцесс не найден!"));
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_FALSE(f.takeCloseRequest());
         EXPECT_TRUE(handed.empty());
 
         // While choosing, the "..." cell opens no tech processes.
         EXPECT_FALSE(f.techProcessesAvailable());
-        f.onTechProcesses();
+        EXPECT_TRUE(run([&] { f.onTechProcesses(); }));
 
         goTo(QStringLiteral("Полка стеллажная ПС-800"));
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_TRUE(f.takeCloseRequest());
     });
     forms.ui().showModal(list);
@@ -305,7 +305,7 @@ TEST_F(Catalogue, ChooserHandsTheRowBackOrStaysOpen) {
     // A mode nobody registered does nothing.
     list.Tag = 63;
     ui.onShow<TForm3>([&](TForm3& f) {
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_FALSE(f.takeCloseRequest());
     });
     forms.ui().showModal(list);
@@ -315,11 +315,11 @@ TEST_F(Catalogue, ChooserHandsTheRowBackOrStaysOpen) {
 TEST_F(Catalogue, CommandsOnAnEmptyListDoNothing) {
     openFromMenu([&](TForm3& f) {
         f.search = QStringLiteral("нет такого");
-        f.onSearchChanged();
+        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
         ASSERT_TRUE(items.isEmpty());
-        f.onEdit();
-        f.onDelete();
-        f.onTechProcesses();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
+        EXPECT_TRUE(run([&] { f.onTechProcesses(); }));
     });
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -54,16 +54,16 @@ TEST_F(Kinds, CardStatements) {
                 }
                 card.name = c.name;
                 card.department = c.department;
-                card.onSave();
+                EXPECT_TRUE(run([&] { card.onSave(); }));
                 EXPECT_TRUE(card.takeCloseRequest());
             });
             if (c.change) {
                 goTo(QStringLiteral("Заготовки"));
                 const int row = kinds.recNo();
-                f.onEdit();
+                EXPECT_TRUE(run([&] { f.onEdit(); }));
                 EXPECT_EQ(kinds.recNo(), row) << "the changed row stays current";
             } else {
-                f.onAdd();
+                EXPECT_TRUE(run([&] { f.onAdd(); }));
                 EXPECT_EQ(kinds.recNo(), 1) << "after adding the list starts at its first row";
             }
         });
@@ -80,10 +80,10 @@ TEST_F(Kinds, BlankNameIsRefused) {
         ui.onShow<TForm29>([&](TForm29& card) {
             card.name = QStringLiteral("  ");
             ui.expectError(kAllFieldsRequired);
-            card.onSave();
+            EXPECT_TRUE(run([&] { card.onSave(); }));
             EXPECT_FALSE(card.takeCloseRequest());
         });
-        f.onAdd();
+        EXPECT_TRUE(run([&] { f.onAdd(); }));
     });
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -97,7 +97,7 @@ TEST_F(Kinds, SearchFindsTheBeginningOfTheName) {
     openFromMenu([&](TForm28& f) {
         for (const Case& c : cases) {
             f.search = c.typed;
-            f.onSearchChanged();
+            EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
             EXPECT_EQ(kinds.recordCount(), c.shown) << c.typed.toStdString();
         }
     });
@@ -107,7 +107,7 @@ TEST_F(Kinds, DeletedKindLeavesItsItemsTheirKind) {
     openFromMenu([&](TForm28& f) {
         goTo(QStringLiteral("Вспомогательные материалы"));
         ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
-        f.onDelete();
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
         EXPECT_FALSE(kinds.locate(QStringLiteral("s_caption"), QStringLiteral("Вспомогательные материалы")));
     });
     EXPECT_EQ(sent(), QStringList{QStringLiteral("delete from cmn_inventory_items.nomenclature where id=7")});
@@ -123,9 +123,9 @@ TEST_F(Kinds, CellButtonShowsTheKindsItemsAndPresetsTheKind) {
             EXPECT_EQ(items.text(QStringLiteral("marka")), QStringLiteral("Кронштейн КР-250"));
             EXPECT_EQ(catalogue.Tag, 0);
             ui.onShow<TForm7>([](TForm7& card) { EXPECT_EQ(card.kind, 6); });
-            catalogue.onAdd();
+            EXPECT_TRUE(run([&] { catalogue.onAdd(); }));
         });
-        f.onItems();
+        EXPECT_TRUE(run([&] { f.onItems(); }));
     });
     EXPECT_EQ(forms.get<TForm3>().presetKind, -1);
     EXPECT_FALSE(dm.inventory_items.filtered());

@@ -32,7 +32,7 @@ public:
 TEST_F(ModuleTest, CommandLandsWhole) {
     auto& f = forms.get<TwoStepForm>();
     f.second = QStringLiteral("insert into fx(s) values ('second')");
-    EXPECT_TRUE(forms.run([&] { f.onSave(); }));
+    EXPECT_TRUE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 2);
 }
 
@@ -40,11 +40,11 @@ TEST_F(ModuleTest, FailingStatementTakesTheEarlierOnesOfItsCommandBack) {
     auto& f = forms.get<TwoStepForm>();
     f.second = QStringLiteral("insert into fx(s) values (null)");
     ui.expectMessageContaining(QStringLiteral("null value"), QStringLiteral("Ошибка"), Icon::Error);
-    EXPECT_FALSE(forms.run([&] { f.onSave(); }));
+    EXPECT_FALSE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 0);
     // The connection is usable afterwards.
     f.second = QStringLiteral("insert into fx(s) values ('ok')");
-    EXPECT_TRUE(forms.run([&] { f.onSave(); }));
+    EXPECT_TRUE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 2);
 }
 
@@ -53,7 +53,7 @@ TEST_F(ModuleTest, AnsweredQuestionEndsAStep) {
     f.second = QStringLiteral("insert into fx(s) values (null)");
     ui.expectQuestion(QStringLiteral("Дальше?"), QStringLiteral("Запрос"), Icon::Question, true);
     ui.expectMessageContaining(QStringLiteral("null value"), QStringLiteral("Ошибка"), Icon::Error);
-    EXPECT_FALSE(forms.run([&] { f.onSaveAsking(); }));
+    EXPECT_FALSE(run([&] { f.onSaveAsking(); }));
     EXPECT_EQ(scalar(QStringLiteral("select string_agg(s, ',') from fx")), QStringLiteral("before question"));
 }
 

@@ -59,7 +59,7 @@ TEST_F(ChooserTest, ChosenPersonAndContractorReachTheCallerTrimmed) {
     exec(QString("update cmn_contractor.person set s_caption = ' Петров Пётр Петрович  ' where id=%1").arg(petrov));
     exec(QString("update cmn_contractor.jur_person set s_full_caption = 'ООО \"Ромашка\"   ' where id=%1").arg(romashka));
     people.search = "Ив";
-    people.onSearch();
+    EXPECT_TRUE(run([&] { people.onSearch(); }));
     ui.onShow<TForm5>([&](TForm5& list) {
         EXPECT_EQ(list.Tag, TestCaller::mode);
         EXPECT_EQ(list.editCaption, "Выбрать");

@@ -105,11 +105,11 @@ TEST_F(DepartmentTest, ChangeFillsTheCardFromTheRowAndKeepsTheListPosition) {
 TEST_F(DepartmentTest, TickingStoreOffersFinishedGoodsAndUntickingClearsTheKind) {
     TForm31& card = forms.get<TForm31>();
     card.store = true;
-    card.onStoreClicked();
+    EXPECT_TRUE(run([&] { card.onStoreClicked(); }));
     EXPECT_EQ(card.kind, 0);
     card.kind = 2;
     card.store = false;
-    card.onStoreClicked();
+    EXPECT_TRUE(run([&] { card.onStoreClicked(); }));
     EXPECT_EQ(card.kind, -1);
 }
 

@@ -64,7 +64,7 @@ TEST_F(ListTest, SearchFiltersByEachListsExpression) {
         ASSERT_TRUE(run([&] { list.onSearch(); }));
         EXPECT_EQ(visible(ds, "s_caption"), c.expected);
         list.search.clear();
-        list.onSearch();
+        EXPECT_TRUE(run([&] { list.onSearch(); }));
         EXPECT_EQ(ds.recordCount(), all) << "an emptied search shows the whole list again";
         ds.close();
     }
@@ -187,7 +187,7 @@ TEST_F(ListTest, EachListShowsWhatItsOwnSearchBoxSays) {
     TForm35& admin = forms.get<TForm35>();
     ui.onShow<TForm32>([&](TForm32& f) {
         f.search = "Мас";
-        f.onSearch();
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
         EXPECT_EQ(visible(f.list(), "s_caption"), QStringList{"Мастер"});
     });
     ASSERT_TRUE(run([&] { roles.showFromMenu(); }));
@@ -204,7 +204,7 @@ TEST_F(ListTest, EachListShowsWhatItsOwnSearchBoxSays) {
     TForm34& contractors = forms.get<TForm34>();
     ui.onShow<TForm34>([&](TForm34& f) {
         f.search = "Ром";
-        f.onSearch();
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
     });
     ASSERT_TRUE(run([&] { contractors.showFromMenu(); }));
     dm.jur_person.open();
@@ -215,9 +215,9 @@ TEST_F(ListTest, EachListShowsWhatItsOwnSearchBoxSays) {
 TEST_F(ListTest, TitleClickSortsAndASecondClickReverses) {
     TForm26& list = forms.get<TForm26>();
     list.list().open();
-    list.onTitleClick("s_dep");
+    EXPECT_TRUE(run([&] { list.onTitleClick("s_dep"); }));
     EXPECT_EQ(visible(list.list(), "s_dep"), (QStringList{"Склад сырья", "Цех покраски"}));
-    list.onTitleClick("s_dep");
+    EXPECT_TRUE(run([&] { list.onTitleClick("s_dep"); }));
     EXPECT_EQ(visible(list.list(), "s_dep"), (QStringList{"Цех покраски", "Склад сырья"}));
     list.list().setSort({});
 }

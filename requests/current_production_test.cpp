@@ -45,7 +45,7 @@ TEST_F(CurrentProduction, ListsLinesNotYetInWork) {
         expected.sort();
         EXPECT_EQ(shown, expected);
     });
-    ASSERT_TRUE(forms.run([&] { window.showFromMenu(); }));
+    ASSERT_TRUE(run([&] { window.showFromMenu(); }));
     EXPECT_FALSE(window.app_spec.active());
 }
 
@@ -62,7 +62,7 @@ TEST_F(CurrentProduction, DoubleClickOpensTheReserveForTheRowsLines) {
         EXPECT_EQ(lines.text("id"), QStringLiteral("7"));
         EXPECT_EQ(lines.text("gds_need"), QStringLiteral("25.0000"));
     });
-    ASSERT_TRUE(forms.run([&] { window.onRowActivated(); }));
+    ASSERT_TRUE(run([&] { window.onRowActivated(); }));
     EXPECT_FALSE(dm.app_spec.active());
     EXPECT_FALSE(dm.app_spec.filtered());
     ASSERT_EQ(observer.queries().size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(CurrentProduction, DoubleClickOpensTheReserveForTheRowsLines) {
     exec("update mnf_app.app_spec set done=cnt");
     window.app_spec.refresh();
     ASSERT_TRUE(window.app_spec.isEmpty());
-    ASSERT_TRUE(forms.run([&] { window.onRowActivated(); }));
+    ASSERT_TRUE(run([&] { window.onRowActivated(); }));
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(RequestLines, DeleteRow) {
         if (c.refusal) ui.expectError(QString::fromUtf8(c.refusal));
         else ui.expectQuestion("Удалить строку?", "Удаление", Icon::Question, c.answer);
         clearSent();
-        ASSERT_TRUE(forms.run([&] { lines.onDelete(); }));
+        ASSERT_TRUE(run([&] { lines.onDelete(); }));
         ui.verify();
         if (c.answer) {
             EXPECT_EQ(sent().filter("delete"),
@@ -160,9 +160,9 @@ TEST_F(RequestLines, NewLineChosenInTheCatalogueIsWrittenWithItsLedgerRow) {
             EXPECT_TRUE(items.filtered());
             EXPECT_EQ(items.recordCount(), 9) << "blanks and products that have a tech process";
             ASSERT_TRUE(items.locate("marka", "Панель перфорированная ПП-600"));
-            catalogue.onEdit();
+            EXPECT_TRUE(run([&] { catalogue.onEdit(); }));
         });
-        c.onChooseProduct();
+        EXPECT_TRUE(run([&] { c.onChooseProduct(); }));
         // The catalogue is itself again.
         TForm3& catalogue = forms.get<TForm3>();
         EXPECT_EQ(catalogue.Tag, 0);
@@ -181,10 +181,10 @@ TEST_F(RequestLines, NewLineChosenInTheCatalogueIsWrittenWithItsLedgerRow) {
         c.ralChoice = kRed;
         c.price = "400,5";
         clearSent();
-        c.onSave();
+        EXPECT_TRUE(run([&] { c.onSave(); }));
         EXPECT_TRUE(c.takeCloseRequest());
     });
-    ASSERT_TRUE(forms.run([&] { lines.onAdd(); }));
+    ASSERT_TRUE(run([&] { lines.onAdd(); }));
     EXPECT_EQ(sent(), (QStringList{
                           "select id from mnf_app.app_doc where id=4 for update",
                           "INSERT INTO mnf_app.app_spec(id_ii, cnt, id_app_doc, id_ral, id_gds, price, cost_price, "
@@ -232,7 +232,7 @@ TEST_F(RequestLines, SaveRefusals) {
         if (!c.message.isEmpty()) ui.expectError(c.message);
         if (c.asked) ui.expectQuestion("Цена НИЖЕ себестоимости! Принять цену?", "Внимание", Icon::Warning, false);
         clearSent();
-        ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+        ASSERT_TRUE(run([&] { card.onSave(); }));
         ui.verify();
         EXPECT_TRUE(sent().isEmpty()) << sent().join('\n').toStdString();
         EXPECT_FALSE(card.takeCloseRequest());
@@ -257,7 +257,7 @@ TEST_F(RequestLines, PriceAgainstCostWithVat) {
         card.price = c.price;
         card.ralChoice = kWhite;
         if (c.asked) ui.expectQuestion("Цена НИЖЕ себестоимости! Принять цену?", "Внимание", Icon::Warning, true);
-        ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+        ASSERT_TRUE(run([&] { card.onSave(); }));
         ui.verify();
         EXPECT_TRUE(card.takeCloseRequest());
         EXPECT_EQ(scalar("select price || '/' || cost_price from mnf_app.app_spec where id_app_doc=4 and id_ii=15"),
@@ -273,7 +273,7 @@ TEST_F(RequestLines, UnpaintedProductTakesColourZero) {
     card.quantity = "7";
     card.price = "330";
     card.ralChoice = kGrey;
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     EXPECT_EQ(inserts(), (QStringList{"INSERT INTO mnf_app.app_spec(id_ii, cnt, id_app_doc, id_ral, id_gds, price, "
                                       "cost_price, master_id)VALUES(19, 7, 4, 0,12, 330, 213.3000,0)",
                                       "INSERT INTO mnf_app.app_spec_ship(id_ii, id_app_doc, id_ral, cnt)VALUES(19, 4, 0, 7)"}));
@@ -285,7 +285,7 @@ TEST_F(RequestLines, UnpaintedProductTakesColourZero) {
     card.ralChoice = kWhite;
     ui.expectError(kDuplicateLine);
     clearSent();
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     EXPECT_TRUE(inserts().isEmpty());
     EXPECT_EQ(count("mnf_app.app_spec where id_app_doc=4 and id_ii=19"), 1);
 }
@@ -299,7 +299,7 @@ TEST_F(RequestLines, LineAndLedgerRowLandTogether) {
     card.price = "700";
     card.ralChoice = kBlue;
     ui.expectMessageContaining("app_spec_ship_once", "Ошибка", Icon::Error);
-    EXPECT_FALSE(forms.run([&] { card.onSave(); }));
+    EXPECT_FALSE(run([&] { card.onSave(); }));
     EXPECT_FALSE(card.takeCloseRequest());
     EXPECT_EQ(count("mnf_app.app_spec where id_app_doc=4 and id_ii=15"), 0);
     EXPECT_EQ(scalar("select cnt from mnf_app.app_spec_ship where id_app_doc=4 and id_ii=15"), QStringLiteral("1.0000"));
@@ -322,7 +322,7 @@ TEST_F(RequestLines, TwoWorkstationsAddTheSameLineOnce) {
     }
     ui2.expectError(kDuplicateLine);
     dm.beginCommand();
-    card.onSave();
+    EXPECT_TRUE(run([&] { card.onSave(); }));
     bool secondSaved = true;
     std::thread other([&] { secondSaved = forms2.run([&] { card2.onSave(); }) && card2.takeCloseRequest(); });
     bool waiting = false;

@@ -24,7 +24,7 @@ protected:
     // The list as the menu shows it, with `inside` run while it is shown.
     void showList(std::function<void(TForm41&)> inside) {
         ui.onShow<TForm41>(std::move(inside));
-        ASSERT_TRUE(forms.run([&] { list.showFromMenu(); }));
+        ASSERT_TRUE(run([&] { list.showFromMenu(); }));
     }
     void goTo(int id) { ASSERT_TRUE(list.list().locate(QStringLiteral("id"), QString::number(id))); }
 };
@@ -56,34 +56,34 @@ TEST_F(RequestList, NewRequestNeedsCustomerAndEmployee) {
         EXPECT_EQ(card.focus, TForm43::Box::Contractor);
         // Neither, then only the customer: refused, the focus on what is missing.
         ui.expectError(kAllFieldsRequired);
-        card.onSave();
+        EXPECT_TRUE(run([&] { card.onSave(); }));
         EXPECT_EQ(card.focus, TForm43::Box::Contractor);
         ui.onShow<TForm34>([&](TForm34& l) {
             EXPECT_EQ(l.Tag, 43);
             EXPECT_EQ(l.editCaption, QStringLiteral("Выбрать"));
             ASSERT_TRUE(l.list().locate(QStringLiteral("id"), QString::number(kUralsnab)));
-            l.onEdit();
+            EXPECT_TRUE(run([&] { l.onEdit(); }));
         });
-        card.onChooseContractor();
+        EXPECT_TRUE(run([&] { card.onChooseContractor(); }));
         EXPECT_EQ(card.contractorName, QStringLiteral("ООО «Торговый дом Уралснаб»"));
         ui.expectError(kAllFieldsRequired);
-        card.onSave();
+        EXPECT_TRUE(run([&] { card.onSave(); }));
         EXPECT_EQ(card.focus, TForm43::Box::Person);
         EXPECT_FALSE(card.takeCloseRequest());
         ui.onShow<TForm5>([&](TForm5& l) {
             EXPECT_EQ(l.Tag, 43);
             ASSERT_TRUE(l.list().locate(QStringLiteral("id"), QString::number(kTitov)));
-            l.onEdit();
+            EXPECT_TRUE(run([&] { l.onEdit(); }));
         });
-        card.onChoosePerson();
+        EXPECT_TRUE(run([&] { card.onChoosePerson(); }));
         EXPECT_EQ(card.personName, QStringLiteral("Титов Владимир Александрович"));
         card.mnfDate = QDate(2031, 5, 6);
         card.outDate = QDate(2031, 5, 20);
         clearSent();
-        card.onSave();
+        EXPECT_TRUE(run([&] { card.onSave(); }));
         EXPECT_TRUE(card.takeCloseRequest());
     });
-    ASSERT_TRUE(forms.run([&] { list.onAdd(); }));
+    ASSERT_TRUE(run([&] { list.onAdd(); }));
     EXPECT_EQ(sent(), QStringList{"INSERT INTO mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out)VALUES(3, 24, "
                                   "'06.05.2031', '20.05.2031')"});
     EXPECT_FALSE(dm.workers.active() || dm.jur_person.active()) << "the choosers close their lists";
@@ -95,7 +95,7 @@ TEST_F(RequestList, NewRequestNeedsCustomerAndEmployee) {
 TEST_F(RequestList, ChangeOnlyWhileDrawnUp) {
     dm.app_doc.open();
     goTo(kShipped);
-    list.onEdit();  // no window: the request is shipped
+    EXPECT_TRUE(run([&] { list.onEdit(); }));  // no window: the request is shipped
     goTo(kToday);
     ui.onShow<TForm43>([&](TForm43& card) {
         EXPECT_EQ(card.Tag, 0);
@@ -107,9 +107,9 @@ TEST_F(RequestList, ChangeOnlyWhileDrawnUp) {
         card.takeChoice(ChoiceKind::Contractor, kStroyMarket, QStringLiteral("ООО «СтройМаркет»"));
         card.outDate = QDate(2031, 1, 2);
         clearSent();
-        card.onSave();
+        EXPECT_TRUE(run([&] { card.onSave(); }));
     });
-    ASSERT_TRUE(forms.run([&] { list.onEdit(); }));
+    ASSERT_TRUE(run([&] { list.onEdit(); }));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("UPDATE mnf_app.app_doc SET id_jur_person=1, id_person=23, d_mnf='%1', "
                                                  "d_out='02.01.2031' where id=4")
                                       .arg(QDate::currentDate().addDays(14).toString("dd.MM.yyyy"))});
@@ -143,7 +143,7 @@ TEST_F(RequestList, DeleteRequest) {
             ui.expectQuestion(QStringLiteral("Удалить заявку (будут удалены все строки спецификации)?"),
                               QStringLiteral("Удаление"), Icon::Question, c.answer);
         clearSent();
-        ASSERT_TRUE(forms.run([&] { list.onDelete(); }));
+        ASSERT_TRUE(run([&] { list.onDelete(); }));
         ui.verify();
         const bool deleted = !c.refused && c.answer;
         QStringList statements;
@@ -169,7 +169,7 @@ TEST_F(RequestList, DeleteLooksAgainAfterTheQuestion) {
     ui.expectQuestion(QStringLiteral("Удалить заявку (будут удалены все строки спецификации)?"), QStringLiteral("Удаление"),
                       Icon::Question, true);
     ui.expectError(kRequestHasLinesInWork);
-    ASSERT_TRUE(forms.run([&] { list.onDelete(); }));
+    ASSERT_TRUE(run([&] { list.onDelete(); }));
     EXPECT_EQ(count("mnf_app.app_spec where id_app_doc=4"), 3);
     forms.setUi(ui);
 }
@@ -193,11 +193,11 @@ TEST_F(RequestList, LinesOpenReadOnlyPastDrawingUp) {
             EXPECT_EQ(lines.app_spec.recordCount(), c.rows);
             if (!c.editable) {
                 // Nothing happens through the commands either.
-                lines.onAdd();
-                lines.onDelete();
+                EXPECT_TRUE(run([&] { lines.onAdd(); }));
+                EXPECT_TRUE(run([&] { lines.onDelete(); }));
             }
         });
-        ASSERT_TRUE(forms.run([&] { list.onOpenLines(); }));
+        ASSERT_TRUE(run([&] { list.onOpenLines(); }));
         TForm42& lines = forms.get<TForm42>();
         EXPECT_TRUE(lines.addEnabled && lines.deleteEnabled);
         EXPECT_FALSE(lines.app_spec.active());

@@ -50,14 +50,14 @@ TEST_F(OperationTypes, CardStatements) {
                 }
                 card.name = c.name;
                 card.description = c.description;
-                card.onSave();
+                EXPECT_TRUE(run([&] { card.onSave(); }));
                 EXPECT_TRUE(card.takeCloseRequest());
             });
             if (c.change) {
                 goTo(QStringLiteral("Гибка"));
-                f.onEdit();
+                EXPECT_TRUE(run([&] { f.onEdit(); }));
             } else {
-                f.onAdd();
+                EXPECT_TRUE(run([&] { f.onAdd(); }));
             }
         });
         EXPECT_EQ(sent(), QStringList{c.statement});
@@ -69,10 +69,10 @@ TEST_F(OperationTypes, BlankNameIsRefused) {
         ui.onShow<TForm9>([&](TForm9& card) {
             card.name = QStringLiteral("   ");
             ui.expectError(kAllFieldsRequired);
-            card.onSave();
+            EXPECT_TRUE(run([&] { card.onSave(); }));
             EXPECT_FALSE(card.takeCloseRequest());
         });
-        f.onAdd();
+        EXPECT_TRUE(run([&] { f.onAdd(); }));
     });
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -82,7 +82,7 @@ TEST_F(OperationTypes, DeleteIsRefusedWhileOperationsUseTheType) {
         goTo(QStringLiteral("Резка"));
         ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
         ui.expectMessageContaining(QStringLiteral("operation"), QStringLiteral("Ошибка"), Icon::Error);
-        EXPECT_FALSE(forms.run([&] { f.onDelete(); }));
+        EXPECT_FALSE(run([&] { f.onDelete(); }));
         EXPECT_TRUE(types.locate(QStringLiteral("s_caption"), QStringLiteral("Резка")));
     });
     EXPECT_EQ(count(QStringLiteral("mnf_operation.operation_type where s_caption='Резка'")), 1);
@@ -95,7 +95,7 @@ TEST_F(OperationTypes, DeletingTheLastTypeLeavesNoCurrentRow) {
     openFromMenu([&](TForm8& f) {
         ASSERT_EQ(types.recordCount(), 1);
         ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
-        f.onDelete();
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
         EXPECT_TRUE(types.isEmpty());
         EXPECT_EQ(types.recNo(), 0);
     });
@@ -110,10 +110,10 @@ TEST_F(OperationTypes, ChoosingHandsTheTypeToTheOperationCard) {
             EXPECT_TRUE(f.search.isEmpty());
             EXPECT_FALSE(types.filtered());
             goTo(QStringLiteral("Сварка"));
-            f.onEdit();  // a double click
+            EXPECT_TRUE(run([&] { f.onEdit(); }));  // a double click
             EXPECT_TRUE(f.takeCloseRequest());
         });
-        c.onChooseType();
+        EXPECT_TRUE(run([&] { c.onChooseType(); }));
         EXPECT_EQ(c.typeBox, QStringLiteral("Сварка"));
         EXPECT_EQ(c.typeId, 4);
         EXPECT_FALSE(list.searchVisible || list.editIsDefault);

@@ -34,7 +34,7 @@ protected:
             EXPECT_EQ(c.editCaption, QStringLiteral("Выбрать"));
             EXPECT_FALSE(c.addVisible || c.deleteVisible);
             ASSERT_TRUE(dm.inventory_items.locate(QStringLiteral("marka"), marka)) << marka.toStdString();
-            c.onEdit();
+            EXPECT_TRUE(run([&] { c.onEdit(); }));
         });
     }
     void expectSave(bool yes = true) { ui.expectQuestion(kSaveQuestion, kSaveCaption, Icon::Question, yes); }
@@ -53,7 +53,7 @@ TEST_F(TechProcesses, NewTechProcessFromTheMenu) {
             EXPECT_TRUE(w.total().isEmpty());
 
             choose(QStringLiteral("Кронштейн КР-250"));
-            w.onChooseItem();
+            EXPECT_TRUE(run([&] { w.onChooseItem(); }));
             EXPECT_EQ(observer.queries().last(), TForm33::productQuery);
             EXPECT_EQ(w.itemBox, QStringLiteral("Кронштейн КР-250"));
             EXPECT_EQ(w.nameBox, QStringLiteral("Кронштейн КР-250")) << "the product's name is proposed";
@@ -63,7 +63,7 @@ TEST_F(TechProcesses, NewTechProcessFromTheMenu) {
             EXPECT_TRUE(catalogue.addVisible && catalogue.deleteVisible);
 
             choose(QStringLiteral("Лист х/к 1,5 мм 1250×2500"));
-            w.onChooseMaterial();
+            EXPECT_TRUE(run([&] { w.onChooseMaterial(); }));
             EXPECT_EQ(observer.queries().last(), TForm33::materialQuery);
             EXPECT_EQ(w.materialBox, QStringLiteral("Лист х/к 1,5 мм 1250×2500"));
             EXPECT_EQ(w.materialId, 2);
@@ -72,7 +72,7 @@ TEST_F(TechProcesses, NewTechProcessFromTheMenu) {
             w.nameBox = QStringLiteral("Кронштейн КР-250 (лист 1,5)");
             clearSent();
             expectSave();
-            w.onSave();
+            EXPECT_TRUE(run([&] { w.onSave(); }));
             newId = w.tpId;
             EXPECT_EQ(sent(), QStringList{QStringLiteral(
                                   "insert into mnf_proc_tech.proc_tech(s_caption, id_inventory_items, id_gds)VALUES('Кронштейн "
@@ -82,10 +82,10 @@ TEST_F(TechProcesses, NewTechProcessFromTheMenu) {
             EXPECT_TRUE(w.operationsEnabled());
             EXPECT_TRUE(rows.locate(QStringLiteral("id"), QString::number(newId))) << "the list shows it";
             // Saved: a second save has nothing to do.
-            w.onSave();
+            EXPECT_TRUE(run([&] { w.onSave(); }));
             EXPECT_EQ(sent().size(), 1);
         });
-        f.onAdd();
+        EXPECT_TRUE(run([&] { f.onAdd(); }));
         EXPECT_FALSE(ops.active());
         EXPECT_FALSE(tp.full_price.active());
     });
@@ -110,11 +110,11 @@ TEST_F(TechProcesses, NewIdComesFromTheInsertEvenWhenAnotherOneFollowsAtOnce) {
             w.materialId = 2;
             w.nameBox = QStringLiteral("Свой");
             expectSave();
-            w.onSave();
+            EXPECT_TRUE(run([&] { w.onSave(); }));
             EXPECT_EQ(QString::number(w.tpId),
                       scalar(QStringLiteral("select id from mnf_proc_tech.proc_tech where s_caption='Свой'")));
         });
-        f.onAdd();
+        EXPECT_TRUE(run([&] { f.onAdd(); }));
     });
 }
 
@@ -131,7 +131,7 @@ TEST_F(TechProcesses, NewTechProcessForTheItemOfTheCatalogue) {
                 EXPECT_FALSE(w.itemChooserEnabled()) << "the catalogue is open beneath";
                 // An empty name is refused.
                 ui.expectError(QStringLiteral("Все поля должны быть заполнены."));
-                w.onSave();
+                EXPECT_TRUE(run([&] { w.onSave(); }));
                 EXPECT_EQ(w.tpId, 0);
 
                 // The material comes from the second list, over every item.
@@ -139,24 +139,24 @@ TEST_F(TechProcesses, NewTechProcessForTheItemOfTheCatalogue) {
                     EXPECT_EQ(p.Tag, 3);
                     EXPECT_EQ(p.inventory_items.sql(), TForm303::baseQuery + QStringLiteral(" where ii.id_type <> -1"));
                     p.search = QStringLiteral("1800");
-                    p.onSearchChanged();
+                    EXPECT_TRUE(run([&] { p.onSearchChanged(); }));
                     EXPECT_EQ(p.inventory_items.recordCount(), 3);
                     ASSERT_TRUE(p.inventory_items.locate(QStringLiteral("marka"), QStringLiteral("Заготовка стойки 1800")));
-                    p.onEdit();
+                    EXPECT_TRUE(run([&] { p.onEdit(); }));
                     EXPECT_TRUE(p.takeCloseRequest());
                 });
-                w.onChooseMaterial();
+                EXPECT_TRUE(run([&] { w.onChooseMaterial(); }));
                 EXPECT_EQ(w.materialBox, QStringLiteral("Заготовка стойки 1800"));
                 EXPECT_EQ(w.materialId, 12);
 
                 w.nameBox = QStringLiteral("Стойка СТ-1800, вариант 2");
                 expectSave();
-                w.onSave();
+                EXPECT_TRUE(run([&] { w.onSave(); }));
                 EXPECT_NE(w.tpId, 0);
             });
-            f.onAdd();
+            EXPECT_TRUE(run([&] { f.onAdd(); }));
         });
-        c.onTechProcesses();
+        EXPECT_TRUE(run([&] { c.onTechProcesses(); }));
     });
     forms.ui().showModal(catalogue);
     EXPECT_EQ(count(QStringLiteral("mnf_proc_tech.proc_tech where id_inventory_items=16 and id_gds=12")), 2);
@@ -176,16 +176,16 @@ TEST_F(TechProcesses, HeaderIsSavedOnlyWhenChangedAndConfirmed) {
             EXPECT_EQ(ops.recordCount(), 4);
             EXPECT_TRUE(w.operationsEnabled());
 
-            w.onSave();  // unchanged: nothing asked, nothing sent
+            EXPECT_TRUE(run([&] { w.onSave(); }));  // unchanged: nothing asked, nothing sent
             w.nameBox = QStringLiteral("Полка ПС-800 (новая)");
             expectSave(false);
-            w.onSave();
+            EXPECT_TRUE(run([&] { w.onSave(); }));
             EXPECT_TRUE(sent().isEmpty());
             expectSave(true);
-            w.onSaveAndExit();
+            EXPECT_TRUE(run([&] { w.onSaveAndExit(); }));
             EXPECT_TRUE(w.takeCloseRequest());
         });
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_EQ(rows.recNo(), row);
         EXPECT_EQ(rows.text(QStringLiteral("s_caption")), QStringLiteral("Полка ПС-800 (новая)"));
     });
@@ -201,13 +201,13 @@ TEST_F(TechProcesses, FailedHeaderSaveIsNotTakenForSaved) {
             w.nameBox = QString(300, QLatin1Char('x'));  // longer than the column
             expectSave();
             ui.expectMessageContaining(QStringLiteral("value too long"), QStringLiteral("Ошибка"), Icon::Error);
-            EXPECT_FALSE(forms.run([&] { w.onSaveAndExit(); }));
+            EXPECT_FALSE(run([&] { w.onSaveAndExit(); }));
             EXPECT_FALSE(w.takeCloseRequest()) << "the window stays with what was typed";
             // The same text is still a change to save.
             expectSave(false);
-            EXPECT_TRUE(forms.run([&] { w.onSave(); }));
+            EXPECT_TRUE(run([&] { w.onSave(); }));
         });
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
     });
     EXPECT_EQ(scalar(QStringLiteral("select s_caption from mnf_proc_tech.proc_tech where id=5")),
               QStringLiteral("Полка стеллажная ПС-800"));
@@ -270,19 +270,19 @@ TEST_F(TechProcesses, OperationsAddChangeDelete) {
                     EXPECT_TRUE(types.searchVisible && types.editIsDefault);
                     EXPECT_FALSE(types.addVisible || types.deleteVisible);
                     types.search = QStringLiteral("пок");
-                    types.onSearchChanged();
-                    types.onEdit();
+                    EXPECT_TRUE(run([&] { types.onSearchChanged(); }));
+                    EXPECT_TRUE(run([&] { types.onEdit(); }));
                     EXPECT_TRUE(types.takeCloseRequest());
                 });
-                c.onChooseType();
+                EXPECT_TRUE(run([&] { c.onChooseType(); }));
                 EXPECT_EQ(c.typeBox, QStringLiteral("Покраска"));
                 EXPECT_EQ(c.typeId, 6);
                 c.resultKind = 0;
                 c.price = QStringLiteral("12,5");
-                c.onSave();
+                EXPECT_TRUE(run([&] { c.onSave(); }));
                 EXPECT_TRUE(c.takeCloseRequest());
             });
-            w.onAdd();
+            EXPECT_TRUE(run([&] { w.onAdd(); }));
             EXPECT_FALSE(card.max_num.active() || card.operation_state.active());
             EXPECT_EQ(w.total(), QStringLiteral("19"));
             EXPECT_EQ(ops.recordCount(), 4);
@@ -300,10 +300,10 @@ TEST_F(TechProcesses, OperationsAddChangeDelete) {
                 EXPECT_EQ(c.resultKind, 0);
                 c.position = QStringLiteral("3");
                 c.price.clear();
-                c.onSave();
+                EXPECT_TRUE(run([&] { c.onSave(); }));
             });
             clearSent();
-            w.onEdit();
+            EXPECT_TRUE(run([&] { w.onEdit(); }));
             EXPECT_EQ(sent(), QStringList{QStringLiteral("UPDATE mnf_operation.operation SET id_type=3, id_state=0, price=0, "
                                                          "id_inventory_items=18, orderby=3 WHERE id=") + id});
             EXPECT_EQ(ops.recNo(), row);
@@ -312,11 +312,11 @@ TEST_F(TechProcesses, OperationsAddChangeDelete) {
             // Delete every operation, one by one.
             while (!ops.isEmpty()) {
                 ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
-                w.onDelete();
+                EXPECT_TRUE(run([&] { w.onDelete(); }));
             }
             EXPECT_TRUE(w.total().isEmpty());
         });
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
         goTo(100);
         EXPECT_EQ(rows.text(QStringLiteral("full_price")), QStringLiteral("0"));
     });
@@ -336,12 +336,12 @@ TEST_F(TechProcesses, OperationInsertStatement) {
                 c.typeId = 4;
                 c.resultKind = 1;
                 c.price = QStringLiteral("7.25");
-                c.onSave();
+                EXPECT_TRUE(run([&] { c.onSave(); }));
             });
             clearSent();
-            w.onAdd();
+            EXPECT_TRUE(run([&] { w.onAdd(); }));
         });
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
     });
     EXPECT_EQ(sent(), QStringList{QStringLiteral("INSERT INTO mnf_operation.operation(id_type, id_state, price, id_inventory_items, "
                                                  "id_proc_tech, orderby)VALUES(4,1 ,7.25, 18, 100, 1)")});
@@ -372,13 +372,13 @@ TEST_F(TechProcesses, OperationCardRefusesBadInputAndSendsNothing) {
                     card.position = c.position;
                     card.price = c.price;
                     ui.expectError(c.message);
-                    card.onSave();
+                    EXPECT_TRUE(run([&] { card.onSave(); }));
                     EXPECT_FALSE(card.takeCloseRequest());
                 });
-                w.onAdd();
+                EXPECT_TRUE(run([&] { w.onAdd(); }));
             }
         });
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
     });
     EXPECT_TRUE(sent().isEmpty()) << sent().join(QLatin1Char('\n')).toStdString();
 }
@@ -390,9 +390,9 @@ TEST_F(TechProcesses, OperationNeedsProductAndMaterial) {
         ui.onShow<TForm33>([&](TForm33& w) {
             w.materialId = 0;
             ui.expectError(QStringLiteral("Необходимо выбрать издение и материал."));
-            w.onAdd();
+            EXPECT_TRUE(run([&] { w.onAdd(); }));
         });
-        f.onEdit();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
     });
 }
 
@@ -405,10 +405,10 @@ TEST_F(TechProcesses, DeleteTakesTheOperationsAlong) {
         goTo(100);
         const int row = rows.recNo();
         ui.expectQuestion(question, QStringLiteral("Удаление"), Icon::Question, false);
-        f.onDelete();
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
         EXPECT_EQ(rows.recNo(), row);
         ui.expectQuestion(question, QStringLiteral("Удаление"), Icon::Question, true);
-        f.onDelete();
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
         EXPECT_FALSE(rows.locate(QStringLiteral("id"), QStringLiteral("100")));
         EXPECT_EQ(rows.recNo(), std::min(row, rows.recordCount()));
     });
@@ -434,16 +434,16 @@ TEST_F(TechProcesses, ListFilterAndSorts) {
     };
     openFromMenu([&](TForm4& f) {
         for (const Click& c : clicks) {
-            f.onTitleClicked(c.field);
+            EXPECT_TRUE(run([&] { f.onTitleClicked(c.field); }));
             EXPECT_EQ(rows.sort(), c.sort);
             rows.first();
             EXPECT_EQ(rows.text(QStringLiteral("id")), c.first) << c.sort.toStdString();
         }
         f.search = QStringLiteral("стойка");
-        f.onSearchChanged();
+        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
         EXPECT_EQ(rows.recordCount(), 2);
         f.search = QStringLiteral("стеллаж");  // inside the name, not at its start
-        f.onSearchChanged();
+        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
         EXPECT_EQ(rows.recordCount(), 0);
     });
     // The kept search applies again at the next showing.
@@ -453,10 +453,10 @@ TEST_F(TechProcesses, ListFilterAndSorts) {
 TEST_F(TechProcesses, CommandsOnAnEmptyListDoNothing) {
     openFromMenu([&](TForm4& f) {
         f.search = QStringLiteral("нет такого");
-        f.onSearchChanged();
+        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
         ASSERT_TRUE(rows.isEmpty());
-        f.onEdit();
-        f.onDelete();
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
+        EXPECT_TRUE(run([&] { f.onDelete(); }));
     });
     EXPECT_TRUE(sent().isEmpty());
 }

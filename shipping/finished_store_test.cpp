@@ -146,14 +146,14 @@ TEST_F(FinishedStore, DemoPanelsAreReceivedAndTheOrderIsClosed) {
     // 40 panels at work 320 and material 10346: 266.65 a piece.
     EXPECT_EQ(again.spec_in.text(QStringLiteral("one_price")), QStringLiteral("266.6500"));
     clearSent();
-    again.onToggle();
-    again.onSave();
+    EXPECT_TRUE(run([&] { again.onToggle(); }));
+    EXPECT_TRUE(run([&] { again.onSave(); }));
     EXPECT_TRUE(sent().isEmpty());
 
     orders.stock_in.open();
     ASSERT_TRUE(orders.stock_in.locate(QStringLiteral("id"), order));
     ui.expectError(kOrderHasAcceptedLines);
-    orders.onDelete();
+    EXPECT_TRUE(run([&] { orders.onDelete(); }));
     EXPECT_EQ(count(QStringLiteral("stk_stocks.stock_in where id=") + order), 1);
 }
 
@@ -255,19 +255,19 @@ TEST_F(FinishedStore, OrderCardAndDelete) {
         EXPECT_EQ(c.date, QDate(2031, 3, 4));
         EXPECT_TRUE(c.dep_from.active() && c.dep_in.active());
         c.warehouse = kStore;
-        c.onSave();
+        EXPECT_TRUE(run([&] { c.onSave(); }));
         EXPECT_EQ(c.focus, TForm54::Box::Department);
         c.department = kAssembly;
         c.warehouse.reset();
-        c.onSave();
+        EXPECT_TRUE(run([&] { c.onSave(); }));
         EXPECT_EQ(c.focus, TForm54::Box::Warehouse);
         c.warehouse = kStore;
-        c.onSave();
+        EXPECT_TRUE(run([&] { c.onSave(); }));
     });
     ui.expectError(kAllFieldsRequired).expectError(kAllFieldsRequired);
     orders.stock_in.open();
     clearSent();
-    ASSERT_TRUE(forms.run([&] { orders.onAdd(); }));
+    ASSERT_TRUE(run([&] { orders.onAdd(); }));
     EXPECT_EQ(sent(), QStringList{QStringLiteral("INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, "
                                                  "id_department)VALUES('04.03.2031', 0, 5, 8)")});
     EXPECT_FALSE(card.dep_from.active());
@@ -276,11 +276,11 @@ TEST_F(FinishedStore, OrderCardAndDelete) {
     EXPECT_EQ(orders.stock_in.text(QStringLiteral("jp_caption")), QStringLiteral("Участок сборки и упаковки"));
 
     ui.expectQuestion(QStringLiteral("Удалить заявку?"), QStringLiteral("Удаление"), Icon::Question, false);
-    ASSERT_TRUE(forms.run([&] { orders.onDelete(); }));
+    ASSERT_TRUE(run([&] { orders.onDelete(); }));
     EXPECT_EQ(count(QStringLiteral("stk_stocks.stock_in where id=") + order), 1);
     ui.expectQuestion(QStringLiteral("Удалить заявку?"), QStringLiteral("Удаление"), Icon::Question, true);
     clearSent();
-    ASSERT_TRUE(forms.run([&] { orders.onDelete(); }));
+    ASSERT_TRUE(run([&] { orders.onDelete(); }));
     EXPECT_EQ(sent().last(), QStringLiteral("delete from stk_stocks.stock_in where id=") + order);
     EXPECT_EQ(count(QStringLiteral("stk_stocks.stock_in where id=") + order), 0);
 }

@@ -78,7 +78,7 @@ public:
             ui_.onShow<TForm71>([=](TForm71& card) {
                 card.quantity = quantity;
                 card.store = store;
-                card.onSave();
+                EXPECT_TRUE(card.forms.run([&] { card.onSave(); }));
             });
             ready.forms.run([&] { ready.onChoose(); });
         });
@@ -127,8 +127,8 @@ private:
 class Shipping : public ShippingDb {
 protected:
     ShippingFixture fx{*this, forms, ui};
-    bool ship(TForm69& lines) { return forms.run([&] { lines.onShip(); }); }
-    bool doubleClick(TForm69& lines) { return forms.run([&] { lines.onDoubleClick(); }); }
+    bool ship(TForm69& lines) { return run([&] { lines.onShip(); }); }
+    bool doubleClick(TForm69& lines) { return run([&] { lines.onDoubleClick(); }); }
 };
 
 // A shipper puts the whole made quantity of a line on a new document, which reserves it in the
@@ -202,8 +202,8 @@ TEST_F(Shipping, PutOnShipmentReserveAndShip) {
     // A shipped document offers nothing more; shipping the shipped line again does nothing.
     EXPECT_FALSE(store.addEnabled || store.deleteEnabled || store.shipEnabled);
     clearSent();
-    store.onDoubleClick();
-    store.onShip();
+    EXPECT_TRUE(run([&] { store.onDoubleClick(); }));
+    EXPECT_TRUE(run([&] { store.onShip(); }));
     EXPECT_TRUE(sent().isEmpty());
     // Stock and movement log agree: one outgoing movement of 12.
     EXPECT_EQ(count(QStringLiteral("stk_stocks.stk_move where id_stock=8 and id_ii=19 and cnt=-12")), 1);
@@ -312,16 +312,16 @@ TEST_F(Shipping, QuantityWindowChecks) {
                 ui.expectError(c.message);
                 card.quantity = c.quantity;
                 card.store = c.store;
-                card.onSave();
+                EXPECT_TRUE(run([&] { card.onSave(); }));
                 EXPECT_EQ(card.focus, c.focus) << c.quantity.toStdString();
                 EXPECT_EQ(ready.storeId, 0);
             }
             card.quantity = QStringLiteral("8");
-            card.onSave();
+            EXPECT_TRUE(run([&] { card.onSave(); }));
         });
         ready.forms.run([&] { ready.onChoose(); });
     });
-    ASSERT_TRUE(forms.run([&] { lines.onAdd(); }));
+    ASSERT_TRUE(run([&] { lines.onAdd(); }));
     EXPECT_EQ(fx.stockOf(kBlanks, kGalvanised, 0), QStringLiteral("9.00/9.00"));
     EXPECT_EQ(fx.shipped(doc, kGalvanised, 0), QStringLiteral("8.00"));
 }
@@ -339,16 +339,16 @@ TEST_F(Shipping, ReadyLinesOfferWhatIsLeft) {
     ui.onShow<TForm70>([&](TForm70& ready) {
         ASSERT_TRUE(ShippingFixture::select(ready, doc, kGalvanised));
         EXPECT_EQ(ready.app_spec.asDouble(QStringLiteral("done_shipped")), 0);
-        ready.onChoose();  // no quantity window
+        EXPECT_TRUE(run([&] { ready.onChoose(); }));  // no quantity window
         EXPECT_FALSE(ShippingFixture::select(ready, other, kGalvanised));
         ready.allTicked = true;
-        ready.onAllClicked();
+        EXPECT_TRUE(run([&] { ready.onAllClicked(); }));
         EXPECT_TRUE(ShippingFixture::select(ready, other, kGalvanised));
         ready.allTicked = false;
-        ready.onAllClicked();
+        EXPECT_TRUE(run([&] { ready.onAllClicked(); }));
         EXPECT_FALSE(ShippingFixture::select(ready, other, kGalvanised));
     });
-    ASSERT_TRUE(forms.run([&] { lines.onAdd(); }));
+    ASSERT_TRUE(run([&] { lines.onAdd(); }));
 
     // From the main menu: every employee, "Выбрать" not usable.
     TForm70& ready = forms.get<TForm70>();
@@ -358,7 +358,7 @@ TEST_F(Shipping, ReadyLinesOfferWhatIsLeft) {
         EXPECT_FALSE(w.chooseEnabled);
         EXPECT_TRUE(ShippingFixture::select(w, other, kGalvanised));
         EXPECT_TRUE(ShippingFixture::select(w, doc, kGalvanised));
-        w.onChoose();
+        EXPECT_TRUE(run([&] { w.onChoose(); }));
     });
     ready.showFromMenu();
     EXPECT_TRUE(ready.chooseEnabled);
@@ -382,14 +382,14 @@ TEST_F(Shipping, DeleteGivesBackLedgerAndReserve) {
 
     ASSERT_TRUE(fx.locate(lines, fx.lastLine()));
     ui.expectError(QStringLiteral("Невозможно удалить принятую в работу строку спецификации!"));
-    ASSERT_TRUE(forms.run([&] { lines.onDelete(); }));
+    ASSERT_TRUE(run([&] { lines.onDelete(); }));
     ASSERT_TRUE(fx.locate(lines, four));
     ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, false);
     clearSent();
-    ASSERT_TRUE(forms.run([&] { lines.onDelete(); }));
+    ASSERT_TRUE(run([&] { lines.onDelete(); }));
     EXPECT_TRUE(sent().isEmpty());
     ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
-    ASSERT_TRUE(forms.run([&] { lines.onDelete(); }));
+    ASSERT_TRUE(run([&] { lines.onDelete(); }));
     EXPECT_EQ(sent().mid(3), (QStringList{
                                  QStringLiteral("delete from  stk_stocks.spec_out where id=") + four,
                                  QStringLiteral("UPDATE mnf_app.app_spec_ship SET shipped=shipped-4 WHERE id_ii=19 AND "
@@ -413,26 +413,26 @@ TEST_F(Shipping, NewShipmentDocument) {
             EXPECT_EQ(c.date, QDate(2031, 5, 6));
             EXPECT_TRUE(c.person.isEmpty() && c.contractor.isEmpty());
             ui.expectError(kAllFieldsRequired);
-            c.onSave();
+            EXPECT_TRUE(run([&] { c.onSave(); }));
             EXPECT_EQ(c.focus, TForm68::Box::Contractor);
-            ui.onShow<TForm34>([](TForm34& chooser) {
+            ui.onShow<TForm34>([this](TForm34& chooser) {
                 ASSERT_TRUE(chooser.list().locate(QStringLiteral("id"), QStringLiteral("2")));
-                chooser.onEdit();
+                EXPECT_TRUE(run([&] { chooser.onEdit(); }));
             });
-            c.onChooseContractor();
+            EXPECT_TRUE(run([&] { c.onChooseContractor(); }));
             ui.expectError(kAllFieldsRequired);
-            c.onSave();
+            EXPECT_TRUE(run([&] { c.onSave(); }));
             EXPECT_EQ(c.focus, TForm68::Box::Person);
-            ui.onShow<TForm5>([](TForm5& chooser) {
+            ui.onShow<TForm5>([this](TForm5& chooser) {
                 ASSERT_TRUE(chooser.list().locate(QStringLiteral("id"), QStringLiteral("24")));
-                chooser.onEdit();
+                EXPECT_TRUE(run([&] { chooser.onEdit(); }));
             });
-            c.onChoosePerson();
+            EXPECT_TRUE(run([&] { c.onChoosePerson(); }));
             EXPECT_EQ(c.person, QStringLiteral("Титов Владимир Александрович"));
             EXPECT_EQ(c.contractor, QStringLiteral("ООО «Складские системы»"));
-            c.onSave();
+            EXPECT_TRUE(run([&] { c.onSave(); }));
         });
-        w.onAdd();
+        EXPECT_TRUE(run([&] { w.onAdd(); }));
         EXPECT_EQ(w.stock_out.text(QStringLiteral("p_caption")), QStringLiteral("Титов Владимир Александрович"));
         EXPECT_EQ(w.stock_out.text(QStringLiteral("s_state")), QStringLiteral("Отгрузка"));
     });

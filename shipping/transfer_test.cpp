@@ -52,7 +52,7 @@ private:
 class Transfer : public ShippingDb {
 protected:
     TransferFixture fx{*this, forms};
-    bool save(TForm73& w) { return forms.run([&] { w.onSave(); }); }
+    bool save(TForm73& w) { return run([&] { w.onSave(); }); }
 };
 
 // 20 on hand, 5 reserved: 10 go to a warehouse without the item, which gets a row with the source's
@@ -71,7 +71,7 @@ TEST_F(Transfer, WorkedExample) {
     for (w.Stock.first(); !w.Stock.eof(); w.Stock.next()) EXPECT_NE(w.Stock.asInt(QStringLiteral("type")), 2);
 
     w.target = kBlanks;
-    w.onTargetCloseUp();
+    EXPECT_TRUE(run([&] { w.onTargetCloseUp(); }));
     EXPECT_EQ(w.targetBalance, QString());
     w.quantity = QStringLiteral("16");
     ui.expectError(kNotEnoughToTransfer);
@@ -135,7 +135,7 @@ TEST_F(Transfer, Cases) {
         fx.row(kBlanks, kShelf, kWhite, QStringLiteral("3"), QStringLiteral("0"));
         TForm73& w = fx.prepare(source);
         w.target = c.target;
-        w.onTargetCloseUp();
+        EXPECT_TRUE(run([&] { w.onTargetCloseUp(); }));
         w.quantity = c.quantity;
         if (!c.message.isEmpty()) ui.expectError(c.message);
         clearSent();
@@ -161,7 +161,7 @@ TEST_F(Transfer, ExistingTargetRowOfTheColourGrows) {
     fx.row(kBlanks, kShelf, kWhite, QStringLiteral("3"), QStringLiteral("0"));
     TForm73& w = fx.prepare(source);
     w.target = kBlanks;
-    w.onTargetCloseUp();
+    EXPECT_TRUE(run([&] { w.onTargetCloseUp(); }));
     EXPECT_EQ(w.targetBalance, QStringLiteral("1"));
     w.quantity = QStringLiteral("4");
     clearSent();
@@ -187,17 +187,17 @@ TEST_F(Transfer, FromTheRawMaterialStore) {
             EXPECT_EQ(t.Stock.filter(), QStringLiteral("type =1 OR type =2"));
             EXPECT_EQ(t.sourceWarehouse, QStringLiteral("Склад сырья"));
             t.target = kBlanks;
-            t.onTargetCloseUp();
+            EXPECT_TRUE(run([&] { t.onTargetCloseUp(); }));
             t.quantity = QStringLiteral("100");
-            t.onSave();
+            EXPECT_TRUE(run([&] { t.onSave(); }));
         });
-        store.onTransfer();
+        EXPECT_TRUE(run([&] { store.onTransfer(); }));
         EXPECT_FALSE(w.Stock.active());
         EXPECT_FALSE(w.Stock.filtered());
         EXPECT_EQ(list.text(QStringLiteral("id")), source);
         // An empty list offers nothing to move.
         list.setFilter(QStringLiteral("id<0"));
-        store.onTransfer();
+        EXPECT_TRUE(run([&] { store.onTransfer(); }));
     });
     forms.get<TForm36>().showFromMenu();
     EXPECT_EQ(fx.state(kRaw, 3, 0).section(QLatin1Char('/'), 0, 0), QStringLiteral("800.00"));
@@ -219,7 +219,7 @@ TEST_F(TwoTransfers, TheFreeBalanceIsMovedOnce) {
     TForm73& second = fx2.prepare(source);
     for (TForm73* w : {&first, &second}) {
         w->target = kBlanks;
-        w->onTargetCloseUp();
+        EXPECT_TRUE(run([&] { w->onTargetCloseUp(); }));
         w->quantity = QStringLiteral("10");
     }
     ui2.expectError(kNotEnoughToTransfer);
@@ -251,10 +251,10 @@ TEST_F(Transfer, MovementLogFilterAndColours) {
         const Step steps[] = {{false, std::nullopt, all}, {false, kStore, store8}, {true, kStore, all}, {false, kStore, store8}};
         for (const Step& s : steps) {
             w.allTicked = s.tick;
-            w.onAllClicked();
+            EXPECT_TRUE(run([&] { w.onAllClicked(); }));
             if (s.warehouse && !s.tick && !w.warehouse) {
                 w.warehouse = s.warehouse;
-                w.onWarehouseCloseUp();
+                EXPECT_TRUE(run([&] { w.onWarehouseCloseUp(); }));
             }
             EXPECT_EQ(w.stock.recordCount(), s.rows);
             EXPECT_EQ(w.warehouseEnabled(), !s.tick);

@@ -99,10 +99,10 @@ TEST_F(Journal, ListsOfTheDateByShiftKind) {
 
     // A selector only switches which list is shown.
     clearSent();
-    journal.onShift(4);
+    EXPECT_TRUE(run([&] { journal.onShift(4); }));
     EXPECT_EQ(&journal.list(), &dm.Smena4);
     EXPECT_TRUE(observer.entries.empty());
-    journal.onShift(1);
+    EXPECT_TRUE(run([&] { journal.onShift(1); }));
     EXPECT_EQ(&journal.list(), &dm.Smena1);
 }
 
@@ -113,21 +113,21 @@ TEST_F(Journal, DatePickerReadsAllListsAndTellsTheWeekend) {
         {kSaturday, true}, {kSaturday.addDays(1), true}, {kMonday.addDays(7), false}, {kSaturday.addDays(-1), false}};
     for (const auto& [d, weekend] : dates) {
         clearSent();
-        journal.onDateChanged(d);
+        EXPECT_TRUE(run([&] { journal.onDateChanged(d); }));
         EXPECT_EQ(journal.weekend, weekend) << d.toString().toStdString();
         EXPECT_EQ(observer.queries().size(), 4);
         for (int k = 1; k <= 4; ++k) EXPECT_TRUE(dm.smena(k).active());
     }
-    journal.onDateChanged(kSaturday);
+    EXPECT_TRUE(run([&] { journal.onDateChanged(kSaturday); }));
     EXPECT_EQ(ids(dm.Smena4), QStringList{saturdayOvertime});
     EXPECT_GT(ui.busyCalls, 0);
 }
 
 TEST_F(Journal, RefreshKeepsTheDateAndShowsNewRecords) {
     journal.onShow();
-    journal.onDateChanged(kSaturday);
+    EXPECT_TRUE(run([&] { journal.onDateChanged(kSaturday); }));
     const QString added = record(kSaturday, 2);
-    journal.onRefresh();
+    EXPECT_TRUE(run([&] { journal.onRefresh(); }));
     EXPECT_EQ(journal.date, kSaturday);
     EXPECT_EQ(ids(dm.Smena2), QStringList{added});
     // Opening the window again starts from today.
@@ -163,7 +163,7 @@ TEST_F(Journal, ViewColumnsSelectorsAndRights) {
     for (int c = 0; c < titles.size(); ++c) EXPECT_EQ(grid->isColumnHidden(c), titles[c] == QStringLiteral("Премия (%)"));
 
     for (int kind = 1; kind <= 4; ++kind) {
-        journal.onShift(kind);
+        EXPECT_TRUE(run([&] { journal.onShift(kind); }));
         view.load();
         EXPECT_EQ(view.grids->currentWidget(), view.grid[size_t(kind - 1)]);
         for (int b = 0; b < 4; ++b) {

@@ -426,7 +426,8 @@ void TForm11::onAddMember() {
     try {
         dm().cmd_all.execute(QStringLiteral("insert into accounts_dep.person_temp(id_smena, id_person) values(") +
                              num(recordId) + QLatin1Char(',') + num(memberId) + QLatin1Char(')'));
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        if (e.connectionLost) throw;  // not a refusal of the member: the lost-connection path
         ui().error(kCannotSave);  // the failed insert is rolled back with its step
         return;
     }
@@ -448,8 +449,9 @@ void TForm11::onDivide() {
         dm().send(QStringLiteral("divide"),
                   QStringLiteral("select accounts_dep.divide_between_person(") + num(recordId) + QLatin1Char(')'), true,
                   &divide);
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         divide.close();
+        if (e.connectionLost) throw;
         ui().error(kCannotSave);
         close();
         return;

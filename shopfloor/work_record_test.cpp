@@ -73,9 +73,9 @@ protected:
         c.prepareNew(kDay);
         c.onShow();
         c.productChoice = product;
-        c.onProductCloseUp();
+        EXPECT_TRUE(run([&] { c.onProductCloseUp(); }));
         c.lineChoice = line.toLongLong();
-        c.onLineCloseUp();
+        EXPECT_TRUE(run([&] { c.onLineCloseUp(); }));
         c.takeChoice(ChoiceKind::Person, worker, QStringLiteral(" Работник "));
         c.quantity = qty;
         c.hours = hours;
@@ -145,7 +145,7 @@ TEST_F(WorkRecord, FirstSaveSendsTheStatementsInOrder) {
     EXPECT_EQ(dm.Smena1.text(QStringLiteral("summa")), QStringLiteral("10.00"));
     // "Запись" works once.
     clearSent();
-    card.onSave();
+    EXPECT_TRUE(run([&] { card.onSave(); }));
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -167,7 +167,7 @@ TEST_F(WorkRecord, TenPiecesThroughThreeOperations) {
     for (const Step& s : steps) {
         fill(card, kUpright, line, kWorker, s.qty);
         EXPECT_EQ(card.operationName, s.operation);
-        card.onLineCloseUp();  // the remainder as the window offers it
+        EXPECT_TRUE(run([&] { card.onLineCloseUp(); }));  // the remainder as the window offers it
         EXPECT_EQ(card.quantity, s.shown);
         card.takeChoice(ChoiceKind::Person, kWorker, QStringLiteral("Фёдоров"));
         card.quantity = s.qty;
@@ -208,7 +208,7 @@ TEST_F(WorkRecord, LineChoiceFillsTheRemainderAndClearsTheWorker) {
     };
     for (const auto& [line, shown, remaining] : cases) {
         card.lineChoice = line.toLongLong();
-        card.onLineCloseUp();
+        EXPECT_TRUE(run([&] { card.onLineCloseUp(); }));
         EXPECT_EQ(card.quantity, shown);
         EXPECT_EQ(card.remaining, remaining);
         EXPECT_EQ(card.lineId, line.toLongLong());
@@ -221,11 +221,11 @@ TEST_F(WorkRecord, LineChoiceFillsTheRemainderAndClearsTheWorker) {
     }
     // Another product empties the line choice; saving then asks for the line.
     card.productChoice = 17;
-    card.onProductCloseUp();
+    EXPECT_TRUE(run([&] { card.onProductCloseUp(); }));
     EXPECT_FALSE(card.lineChoice.has_value());
     clearSent();
     ui.expectError(kAllFieldsRequired);
-    card.onSave();
+    EXPECT_TRUE(run([&] { card.onSave(); }));
     EXPECT_EQ(card.focus, TForm11::Box::Line);
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -416,15 +416,15 @@ TEST_F(WorkRecord, BrigadeMembersAndDivision) {
 
     // The personnel list in mode 11: the record's own worker adds nothing, the others are members.
     auto choose = [&](int person, bool refused = false) {
-        ui.onShow<TForm5>([person](TForm5& list) {
+        ui.onShow<TForm5>([this, person](TForm5& list) {
             EXPECT_EQ(list.Tag, 11);
             EXPECT_EQ(list.editCaption, QStringLiteral("Выбрать"));
             EXPECT_FALSE(list.addVisible);
             ASSERT_TRUE(list.list().locate(QStringLiteral("id"), QString::number(person)));
-            list.onEdit();
+            EXPECT_TRUE(run([&] { list.onEdit(); }));
         });
         if (refused) ui.expectError(kCannotSave);
-        forms.run([&] { card.onAddMember(); });
+        run([&] { card.onAddMember(); });
     };
     choose(kWorker);
     EXPECT_TRUE(card.brigade.isEmpty());
@@ -439,14 +439,14 @@ TEST_F(WorkRecord, BrigadeMembersAndDivision) {
     card.brigade.first();
     const QString first = card.brigade.text(QStringLiteral("id"));
     clearSent();
-    forms.run([&] { card.onRemoveMember(); });
+    run([&] { card.onRemoveMember(); });
     EXPECT_EQ(sent(), QStringList{QStringLiteral("delete from accounts_dep.person_temp where id=") + first});
     EXPECT_EQ(card.brigade.recordCount(), 1);
     choose(kOther);
     EXPECT_EQ(card.brigade.recordCount(), 2);
 
     clearSent();
-    forms.run([&] { card.onDivide(); });
+    run([&] { card.onDivide(); });
     EXPECT_EQ(observer.entries.back().text, QStringLiteral("select accounts_dep.divide_between_person(%1)").arg(rec));
     EXPECT_TRUE(card.takeCloseRequest());
     EXPECT_EQ(scalar(QStringLiteral("select string_agg(w_id || ':' || kol_vo::numeric(10,2) || ':' || brak, ',' order by "
@@ -458,6 +458,45 @@ TEST_F(WorkRecord, BrigadeMembersAndDivision) {
     EXPECT_EQ(sheet(kOther), QStringLiteral("8"));
 }
 
+// A lost connection in the brigade's commands is no refusal of the member or of the division: it
+// goes down the one lost-connection path instead of "cannot save"; "Выход" still closes.
+TEST_F(WorkRecord, LostConnectionInTheBrigadeCommands) {
+    const QString line = launch(kUpright, QStringLiteral("10"));
+    fill(card, kUpright, line, kWorker, QStringLiteral("10"));
+    ASSERT_TRUE(save(card));
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        bool completes, closes;
+        std::function<void()> chooser;  // what the person does in a chooser first, if one is shown
+    };
+    const Case cases[] = {
+        // The personnel list to choose from cannot even be read.
+        {"choose a member", [&] { card.onAddMember(); }, false, false, nullptr},
+        // The member is chosen, then the connection goes before the insert.
+        {"add the chosen member", [&] { card.onAddMember(); }, false, false,
+         [&] {
+             ui.onShow<TForm5>([this](TForm5& list) {
+                 ASSERT_TRUE(list.list().locate(QStringLiteral("id"), QString::number(kOther)));
+                 EXPECT_TRUE(run([&] { list.onEdit(); }));
+                 cutOffModule();
+             });
+         }},
+        {"divide", [&] { card.onDivide(); }, false, false, nullptr},
+        {"exit", [&] { card.onExit(); }, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.chooser) c.chooser();
+        else cutOffModule();
+        ui.expectQuestion(kConnectionLost, QStringLiteral("Ошибка"), Icon::Error, true);
+        EXPECT_EQ(run(c.command), c.completes);
+        ui.verify();
+        EXPECT_EQ(card.takeCloseRequest(), c.closes);
+    }
+    EXPECT_EQ(count(QStringLiteral("accounts_dep.smena where id=%1 and kol_vo=10").arg(card.recordId)), 1);
+}
+
 TEST_F(WorkRecord, ExitKeepsTheRecordAndOtherBrigades) {
     const QString line = launch(kUpright, QStringLiteral("10"));
     const QString other = scalar(QStringLiteral("select min(id) from accounts_dep.smena"));
@@ -466,7 +505,7 @@ TEST_F(WorkRecord, ExitKeepsTheRecordAndOtherBrigades) {
     ASSERT_TRUE(save(card));
     exec(QStringLiteral("insert into accounts_dep.person_temp(id_smena, id_person) values (%1, 13)").arg(card.recordId));
     clearSent();
-    forms.run([&] { card.onExit(); });
+    run([&] { card.onExit(); });
     EXPECT_EQ(sent(), QStringList{QStringLiteral("delete from accounts_dep.person_temp where id_smena = %1").arg(card.recordId)});
     EXPECT_TRUE(card.takeCloseRequest());
     EXPECT_EQ(count(QStringLiteral("accounts_dep.smena where id=%1 and kol_vo=5").arg(card.recordId)), 1);
@@ -483,7 +522,7 @@ TEST_F(WorkRecord, ExitKeepsTheRecordAndOtherBrigades) {
 // mode 11 for the worker, and the journal's list showing the new record at once.
 TEST_F(WorkRecord, JournalAddOpensTheWindowAndShowsTheNewRecord) {
     const QString line = launch(kUpright, QStringLiteral("10"));
-    journal.onDateChanged(kDay);
+    EXPECT_TRUE(run([&] { journal.onDateChanged(kDay); }));
     qint64 rec = 0;
     ui.onShow<TForm11>([&](TForm11& c) {
         EXPECT_EQ(c.Tag, 1);
@@ -498,22 +537,22 @@ TEST_F(WorkRecord, JournalAddOpensTheWindowAndShowsTheNewRecord) {
         EXPECT_EQ(c.focus, TForm11::Box::Product);
         EXPECT_TRUE(c.products.locate(QStringLiteral("id_ii"), QString::number(kUpright)));
         c.productChoice = kUpright;
-        c.onProductCloseUp();
+        EXPECT_TRUE(run([&] { c.onProductCloseUp(); }));
         c.lineChoice = line.toLongLong();
-        c.onLineCloseUp();
-        ui.onShow<TForm5>([](TForm5& list) {
+        EXPECT_TRUE(run([&] { c.onLineCloseUp(); }));
+        ui.onShow<TForm5>([this](TForm5& list) {
             ASSERT_TRUE(list.list().locate(QStringLiteral("id"), QStringLiteral("11")));
-            list.onEdit();
+            EXPECT_TRUE(run([&] { list.onEdit(); }));
         });
-        c.onChooseWorker();
+        EXPECT_TRUE(run([&] { c.onChooseWorker(); }));
         EXPECT_EQ(c.workerId, kWorker);
         EXPECT_FALSE(c.workerName.isEmpty());
         c.hours = QStringLiteral("8");
         ASSERT_TRUE(c.forms.run([&] { c.onSave(); }));
         rec = c.recordId;
-        c.onExit();
+        EXPECT_TRUE(run([&] { c.onExit(); }));
     });
-    forms.run([&] { journal.onAdd(); });
+    run([&] { journal.onAdd(); });
     ASSERT_NE(rec, 0);
     EXPECT_TRUE(dm.Smena1.locate(QStringLiteral("id"), QString::number(rec)));
     EXPECT_EQ(dm.Smena1.text(QStringLiteral("kol_vo")), QStringLiteral("10"));
@@ -538,7 +577,7 @@ protected:
     // for a lock before the first commits.
     void interleave(const std::function<void()>& second) {
         dm.beginCommand();
-        card.onSave();
+        EXPECT_TRUE(run([&] { card.onSave(); }));
         std::thread other(second);
         bool waiting = false;
         for (int i = 0; i < 200 && !waiting; ++i) {

@@ -42,7 +42,7 @@ protected:
             if (list.text(QStringLiteral("id_app_spec")) == line && list.asInt(QStringLiteral("ii_id")) == item) return;
         FAIL() << "no issue line of item " << item << " for line " << line.toStdString();
     }
-    bool ship() { return forms.run([&] { window.onShip(); }); }
+    bool ship() { return run([&] { window.onShip(); }); }
     QString workOrders(const QString& line) {
         return scalar(QStringLiteral("select string_agg(tp_id || ':' || operation_id || ':' || cnt || ':' || orderby, ',' "
                                      "order by tp_id, orderby) from mnf_proc_tech.tp_operation where app_spec_id=") + line);

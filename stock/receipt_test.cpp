@@ -48,7 +48,7 @@ protected:
         lines.spec_in.open();
         if (line) ASSERT_TRUE(lines.spec_in.locate(QStringLiteral("id"), QString::number(line)));
     }
-    bool accept() { return forms.run([&] { lines.onAccept(); }); }
+    bool accept() { return run([&] { lines.onAccept(); }); }
     // count/price of the item's row in a store, "-" when there is none.
     QString row(int store, int item) {
         const QString r = scalar(QStringLiteral("select count::numeric(12,2) || '/' || price::numeric(12,4) from "
@@ -185,14 +185,14 @@ TEST_F(Receipt, DeletingLinesAndOrders) {
     picker.purchase_spec.open();
     ASSERT_TRUE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("2")));
     picker.selection = {picker.purchase_spec.recNo()};
-    ASSERT_TRUE(forms.run([&] { picker.onChoose(); }));
+    ASSERT_TRUE(run([&] { picker.onChoose(); }));
     picker.purchase_spec.refresh();
     EXPECT_FALSE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("2")));
     ASSERT_EQ(lines.spec_in.recordCount(), 1);
 
     ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
     clearSent();
-    ASSERT_TRUE(forms.run([&] { lines.onDelete(); }));
+    ASSERT_TRUE(run([&] { lines.onDelete(); }));
     const QString deleted = sent().last();
     EXPECT_TRUE(sent().contains(QStringLiteral("UPDATE stk_purchase.purchase_spec SET state=1 WHERE id=2")));
     EXPECT_TRUE(deleted.startsWith(QLatin1String("delete from stk_stocks.spec_in where id="))) << deleted.toStdString();
@@ -202,7 +202,7 @@ TEST_F(Receipt, DeletingLinesAndOrders) {
 
     // An empty order's lines window: "Удалить" and the double click do nothing.
     clearSent();
-    ASSERT_TRUE(forms.run([&] { lines.onDelete(); lines.onAccept(); }));
+    ASSERT_TRUE(run([&] { lines.onDelete(); lines.onAccept(); }));
     EXPECT_TRUE(sent().isEmpty());
 
     // An accepted line holds its order.
@@ -210,11 +210,11 @@ TEST_F(Receipt, DeletingLinesAndOrders) {
     openLines(order, line);
     ASSERT_TRUE(accept());
     ui.expectError(QStringLiteral("Невозможно удалить принятую строку спецификации!"));
-    ASSERT_TRUE(forms.run([&] { lines.onDelete(); }));
+    ASSERT_TRUE(run([&] { lines.onDelete(); }));
     dm.stock_in.refresh();
     ASSERT_TRUE(dm.stock_in.locate(QStringLiteral("id"), QString::number(order)));
     ui.expectError(QStringLiteral("У ордера есть принятые строки спецификации!\nУдаление невозможно."));
-    ASSERT_TRUE(forms.run([&] { orders.onDelete(); }));
+    ASSERT_TRUE(run([&] { orders.onDelete(); }));
     EXPECT_EQ(count(QStringLiteral("stk_stocks.spec_in where id=") + QString::number(line)), 1);
 
     // An order without accepted lines goes with its lines.
@@ -224,7 +224,7 @@ TEST_F(Receipt, DeletingLinesAndOrders) {
     ASSERT_TRUE(dm.stock_in.locate(QStringLiteral("id"), QString::number(other)));
     ui.expectQuestion(QStringLiteral("Удалить ордер (будут удалены все строки спецификации)?"), QStringLiteral("Удаление"),
                       Icon::Question, true);
-    ASSERT_TRUE(forms.run([&] { orders.onDelete(); }));
+    ASSERT_TRUE(run([&] { orders.onDelete(); }));
     EXPECT_EQ(count(QStringLiteral("stk_stocks.stock_in where id=") + QString::number(other)), 0);
     EXPECT_EQ(count(QStringLiteral("stk_stocks.spec_in where id_stock_in=") + QString::number(other)), 0);
 }
@@ -241,7 +241,7 @@ TEST_F(Receipt, PurchaseLinesBecomeReceiptLines) {
     const int red = picker.purchase_spec.recNo();
     picker.selection = {tube, red};
     clearSent();
-    ASSERT_TRUE(forms.run([&] { picker.onChoose(); }));
+    ASSERT_TRUE(run([&] { picker.onChoose(); }));
     const QString o = QString::number(order);
     EXPECT_EQ(statements(sent()), statements(QStringList{
                           QStringLiteral("select ps.state from stk_purchase.purchase_spec ps where ps.id=5 for update"),
@@ -257,7 +257,7 @@ TEST_F(Receipt, PurchaseLinesBecomeReceiptLines) {
     // Nothing chosen: nothing happens.
     picker.selection.clear();
     clearSent();
-    ASSERT_TRUE(forms.run([&] { picker.onChoose(); }));
+    ASSERT_TRUE(run([&] { picker.onChoose(); }));
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -269,7 +269,7 @@ TEST_F(Receipt, HandTypedLine) {
     card.prepareNew(order);
     EXPECT_EQ(card.groupCaption, QStringLiteral("Приходный ордер № ") + QString::number(order));
     // The catalogue chooses in mode 4 over its own list and gets its commands and list back.
-    ui.onShow<TForm3>([](TForm3& catalogue) {
+    ui.onShow<TForm3>([this](TForm3& catalogue) {
         EXPECT_EQ(catalogue.Tag, 4);
         EXPECT_FALSE(catalogue.addVisible);
         EXPECT_EQ(catalogue.editCaption, QStringLiteral("Выбрать"));
@@ -277,10 +277,10 @@ TEST_F(Receipt, HandTypedLine) {
         // Blanks are not offered.
         EXPECT_FALSE(catalogue.list().locate(QStringLiteral("id"), QStringLiteral("11")));
         ASSERT_TRUE(catalogue.list().locate(QStringLiteral("id"), QStringLiteral("3")));
-        catalogue.onEdit();
+        EXPECT_TRUE(run([&] { catalogue.onEdit(); }));
     });
     const QString sharedText = dm.inventory_items.sql();
-    ASSERT_TRUE(forms.run([&] { card.onChooseItem(); }));
+    ASSERT_TRUE(run([&] { card.onChooseItem(); }));
     EXPECT_EQ(card.item, QStringLiteral("Труба профильная 20×20×1,5"));
     EXPECT_EQ(card.unit, QStringLiteral("м"));
     EXPECT_EQ(dm.inventory_items.sql(), sharedText);
@@ -306,14 +306,14 @@ TEST_F(Receipt, HandTypedLine) {
         card.price = QString::fromUtf8(t.price);
         ui.expectError(QString::fromUtf8(t.error));
         clearSent();
-        ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+        ASSERT_TRUE(run([&] { card.onSave(); }));
         EXPECT_TRUE(sent().isEmpty());
         EXPECT_EQ(card.focus, t.focus);
     }
     card.quantity = QStringLiteral(" 12,5 ");
     card.price = QStringLiteral("80.5");
     clearSent();
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     EXPECT_EQ(statements(sent()), statements(QStringList{QStringLiteral("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, "
                                                  "price) VALUES(3, %1, 2, 12.5, 80.5)").arg(order)}));
     EXPECT_EQ(lines.spec_in.recordCount(), 1);
@@ -332,29 +332,29 @@ TEST_F(Receipt, OrderCard) {
     EXPECT_EQ(card.department.recordCount(), 1);  // the raw-material store only
     card.date = QDate(2031, 3, 4);
     ui.expectError(QStringLiteral("Все поля должны быть заполнены!"));
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     EXPECT_EQ(card.focus, TForm39::Box::Supplier);
-    ui.onShow<TForm34>([](TForm34& list) {
+    ui.onShow<TForm34>([this](TForm34& list) {
         EXPECT_EQ(list.Tag, 39);
         EXPECT_TRUE(list.requestsOnly);
         EXPECT_FALSE(list.list().locate(QStringLiteral("id"), QStringLiteral("1")));  // no purchase request
         ASSERT_TRUE(list.list().locate(QStringLiteral("id"), QStringLiteral("8")));
-        list.onEdit();
+        EXPECT_TRUE(run([&] { list.onEdit(); }));
     });
-    ASSERT_TRUE(forms.run([&] { card.onChooseSupplier(); }));
+    ASSERT_TRUE(run([&] { card.onChooseSupplier(); }));
     EXPECT_EQ(card.supplierId, 8);
     EXPECT_EQ(card.supplier, QStringLiteral("ООО «ТрубПрофиль»"));
     EXPECT_FALSE(dm.jur_person.active());
     ui.expectError(QStringLiteral("Все поля должны быть заполнены!"));
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     EXPECT_EQ(card.focus, TForm39::Box::Store);
     card.store = kRawStore;
     card.document = QStringLiteral("12a");
     ui.expectError(QStringLiteral("В поле \"Сопроводит. док-т:\" должны быть только цифры, а введено \"12a\"."));
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     card.document = QString();
     clearSent();
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     EXPECT_EQ(statements(sent()), statements(QStringList{QStringLiteral("INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, "
                                                  "id_department)VALUES('04.03.2031', '0', 8, 6)")}));
     ASSERT_TRUE(dm.stock_in.locate(QStringLiteral("id_jur_pers"), QStringLiteral("8")));
@@ -364,7 +364,7 @@ TEST_F(Receipt, OrderCard) {
     EXPECT_EQ(card.document, QStringLiteral("0"));
     card.document = QStringLiteral("4513");
     clearSent();
-    ASSERT_TRUE(forms.run([&] { card.onSave(); }));
+    ASSERT_TRUE(run([&] { card.onSave(); }));
     EXPECT_EQ(statements(sent()), statements(QStringList{QStringLiteral("UPDATE stk_stocks.stock_in SET id_jur_pers=8, id_accomp_doc=4513, "
                                                  "date_in='04.03.2031', id_department=6 where id=%1")
                                       .arg(card.orderId)}));
@@ -392,10 +392,10 @@ TEST_F(Receipt, OrderListTitleSort) {
             << c.before << " + " << c.field;
     // Sorting by contractor twice orders the rows the same way.
     dm.stock_in.open();
-    orders.onTitleClick(QStringLiteral("jp_caption"));
+    EXPECT_TRUE(run([&] { orders.onTitleClick(QStringLiteral("jp_caption")); }));
     QStringList first;
     for (dm.stock_in.first(); !dm.stock_in.eof(); dm.stock_in.next()) first << dm.stock_in.text(QStringLiteral("id"));
-    orders.onTitleClick(QStringLiteral("jp_caption"));
+    EXPECT_TRUE(run([&] { orders.onTitleClick(QStringLiteral("jp_caption")); }));
     QStringList second;
     for (dm.stock_in.first(); !dm.stock_in.eof(); dm.stock_in.next()) second << dm.stock_in.text(QStringLiteral("id"));
     EXPECT_EQ(first, second);

@@ -46,7 +46,7 @@ protected:
     }
     int runReserve() {
         int result = -1;
-        EXPECT_TRUE(forms.run([&] { result = window.reserve(false); }));
+        EXPECT_TRUE(run([&] { result = window.reserve(false); }));
         return result;
     }
     // What the user does in the issue window: quantity, stores, "Записать".
@@ -87,7 +87,7 @@ TEST_F(Reserve, WorkedExampleSplitsTheLine) {
         EXPECT_EQ(w.groupCaption, QStringLiteral("Заявка в производство №") + doc);
         ASSERT_TRUE(w.Stock.locate(QStringLiteral("id"), QString::number(kBlankStore)));
         w.quantity = QStringLiteral("4");
-        w.onQuantityLeft();
+        EXPECT_TRUE(run([&] { w.onQuantityLeft(); }));
         EXPECT_EQ(w.needLabel, QStringLiteral("10"));
         w.stockChoice = kBlankStore;
         w.paintChoice = kRawStore;
@@ -186,7 +186,7 @@ TEST_F(Reserve, IssueChecksInOrder) {
         window.completed = 1;
         ui.expectError(QString::fromUtf8(c.error));
         clearSent();
-        ASSERT_TRUE(forms.run([&] { issue.onSave(); }));
+        ASSERT_TRUE(run([&] { issue.onSave(); }));
         for (const QString& s : sent()) EXPECT_TRUE(s.startsWith(QLatin1String("select"))) << s.toStdString();
         EXPECT_EQ(window.completed, 0);
         EXPECT_EQ(issue.focus, c.focus);
@@ -197,14 +197,14 @@ TEST_F(Reserve, IssueChecksInOrder) {
     exec(QStringLiteral("update stk_stocks.stock set count=3.5 where id_ii=9"));
     issue.quantity = QStringLiteral("40");
     ui.expectError(kNotEnoughPaint);
-    ASSERT_TRUE(forms.run([&] { issue.onSave(); }));
+    ASSERT_TRUE(run([&] { issue.onSave(); }));
     // A product without a routing (and so without material to take), once the paint is enough.
     exec(QStringLiteral("update stk_stocks.stock set count=30 where id_ii=9"));
     exec(QStringLiteral("update cmn_inventory_items.inventory_items set massa=0 where id=16"));
     openOn(kUpright, L);
     exec(QStringLiteral("update mnf_proc_tech.proc_tech set id_inventory_items=18 where id_inventory_items=16"));
     ui.expectError(kNoRouting);
-    ASSERT_TRUE(forms.run([&] { issue.onSave(); }));
+    ASSERT_TRUE(run([&] { issue.onSave(); }));
     EXPECT_EQ(line(L), QStringLiteral("40/0/false"));
     EXPECT_EQ(issueLines(L), QString());
 }
@@ -333,7 +333,7 @@ TEST_F(Reserve, ExcessMode) {
         ui.expectError(QString::fromUtf8(r.error));
         clearSent();
         int result = -1;
-        ASSERT_TRUE(forms.run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, r.excess); }));
+        ASSERT_TRUE(run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, r.excess); }));
         EXPECT_EQ(result, 0);
         EXPECT_TRUE(sent().isEmpty());
     }
@@ -349,7 +349,7 @@ TEST_F(Reserve, ExcessMode) {
         ASSERT_TRUE(w.forms.run([&] { w.onSave(); }));
     });
     int result = -1;
-    ASSERT_TRUE(forms.run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, 2.5); }));
+    ASSERT_TRUE(run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, 2.5); }));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(record.excessQuantity, 2.5);
     const QString E = QString::number(record.extraLineId);

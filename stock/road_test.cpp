@@ -36,9 +36,9 @@ TEST_F(Road, PurchaseReceivedIntoStock) {
         card.document = QStringLiteral("5531");
         ASSERT_TRUE(card.forms.run([&] { card.onSave(); }));
     });
-    ui.onShow<TForm34>([](TForm34& list) {
+    ui.onShow<TForm34>([this](TForm34& list) {
         ASSERT_TRUE(list.list().locate(QStringLiteral("id"), QStringLiteral("8")));
-        list.onEdit();
+        EXPECT_TRUE(run([&] { list.onEdit(); }));
     });
     ui.onShow<TForm38>([&](TForm38& lines) {
         EXPECT_EQ(lines.header(QStringLiteral("id_accomp_doc")), QStringLiteral("5531"));
@@ -100,13 +100,13 @@ TEST_F(Road, RequestLineReservedIssuedLaunchedAndWorkedOn) {
     record.onShow();
     ASSERT_TRUE(record.products.locate(QStringLiteral("id_ii"), QStringLiteral("19")));
     record.productChoice = 19;
-    record.onProductCloseUp();
+    EXPECT_TRUE(run([&] { record.onProductCloseUp(); }));
     record.lineChoice = 8;
-    record.onLineCloseUp();
+    EXPECT_TRUE(run([&] { record.onLineCloseUp(); }));
     record.takeChoice(ChoiceKind::Person, 11, QStringLiteral("Фёдоров Роман Алексеевич"));
     record.quantity = QStringLiteral("20");
     record.hours = QStringLiteral("4");
-    ASSERT_TRUE(forms.run([&] { record.onSave(); }));
+    ASSERT_TRUE(run([&] { record.onSave(); }));
     EXPECT_EQ(scalar(QStringLiteral("select count::numeric(12,2) || '/' || reserve::numeric(12,2) from stk_stocks.stock "
                                     "where id_ii=12 and id_stock=7")),
               QStringLiteral("70.00/30.00"));

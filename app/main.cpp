@@ -23,6 +23,8 @@
 #include "app/views.h"
 #include "data/datamodule.h"
 #include "data/widgets/qt_ui.h"
+#include "reports/desktop_open.h"
+#include "reports/spreadsheet.h"
 
 namespace {
 
@@ -106,9 +108,12 @@ int main(int argc, char** argv) {
 
     if (!tourDir.isEmpty()) {
         QDir().mkpath(tourDir);
+        // The tour's exports stay beside its pictures, and nothing is opened.
+        SpreadsheetWriter::setFolder(tourDir);
         return runTour(static_cast<TourUi&>(*ui), forms, *loginView);
     }
 
+    SpreadsheetWriter::opener() = openWithDesktop;
     // Closing the login window ends the program.
     QObject::connect(loginView, &QDialog::finished, &app, [] { QCoreApplication::exit(0); });
     loginView->show();

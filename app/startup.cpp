@@ -17,6 +17,7 @@
 #include "refdata/role_admin.h"
 #include "refdata/role_card.h"
 #include "refdata/role_list.h"
+#include "reports/report_window.h"
 #include "requests/current_production.h"
 #include "requests/request_card.h"
 #include "requests/request_line_card.h"
@@ -49,6 +50,8 @@
 #include "stock/receipt_order_card.h"
 #include "stock/receipt_orders.h"
 #include "stock/reserve.h"
+#include "timesheet/pay_timesheet.h"
+#include "timesheet/shift_timesheet.h"
 
 void createWorkingWindows(Forms& forms) {
     // The order is that of the windows' numbers as the plant's program always made them: TForm2,
@@ -66,6 +69,8 @@ void createWorkingWindows(Forms& forms) {
     forms.get<TForm8>();
     forms.get<TForm9>();
     forms.get<TForm10>();
+    forms.get<TForm18>();
+    forms.get<TForm19>();
     forms.get<TForm14>();
     forms.get<TForm26>();
     forms.get<TForm27>();
@@ -106,4 +111,5 @@ void createWorkingWindows(Forms& forms) {
     forms.get<TForm72>();
     forms.get<TForm73>();
     forms.get<TForm74>();
+    forms.get<TForm78>();
 }

@@ -20,6 +20,8 @@ public:
     void snapshot(Form& form, const QString& name);
     // The tour running now (for tour actions that want an extra picture), or nullptr.
     static TourUi* current();
+    // The folder the pictures go to (exports and PDFs of the tour go there too).
+    const QString& dir() const { return dir_; }
 
 private:
     QString dir_;

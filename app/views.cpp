@@ -1,5 +1,7 @@
 #include "views.h"
 
+#include <QDir>
+
 #include "app/login.h"
 #include "app/login_view.h"
 #include "app/main_window.h"
@@ -22,6 +24,11 @@
 #include "refdata/position_list_view.h"
 #include "refdata/role_card_view.h"
 #include "refdata/role_list_view.h"
+#include "reports/report_paint.h"
+#include "reports/report_preview.h"
+#include "reports/report_window_view.h"
+#include "reports/timesheet_layout.h"
+#include "reports/work_layouts.h"
 #include "requests/current_production_view.h"
 #include "requests/request_card_view.h"
 #include "requests/request_line_card_view.h"
@@ -56,8 +63,23 @@
 #include "stock/receipt_order_card_view.h"
 #include "stock/receipt_orders_view.h"
 #include "stock/reserve_view.h"
+#include "timesheet/pay_timesheet_view.h"
+#include "timesheet/shift_timesheet_view.h"
 
 void registerShippingViews(QtUi& ui);
+void registerTimesheetAndReportViews(QtUi& ui);
+
+namespace {
+
+void tourLayout(ReportForm& f) {
+    TourUi* tour = TourUi::current();
+    if (!tour) return;
+    const QString name = QString::fromLatin1(f.className());
+    report::pageImage(f.printed, 0).save(QDir(tour->dir()).filePath(name + QStringLiteral("-page1.png")));
+    report::writePdf(f.printed, QDir(tour->dir()).filePath(name + QStringLiteral(".pdf")));
+}
+
+}  // namespace
 
 // One line per window: ui.registerView<TFormNN, TFormNNView>([](TFormNN& f) { ...tour actions... });
 void registerViews(QtUi& ui) {
@@ -201,6 +223,11 @@ void registerViews(QtUi& ui) {
         tour->snapshot(f, QStringLiteral("TForm45-overtime"));
         f.onShift(1);
         f.forms.run([&] { f.onAdd(); });
+        f.forms.run([&] { f.onTimesheetByShift(); });
+        for (auto run : {&TForm45::onTimesheetPiece, &TForm45::onTimesheetHousework, &TForm45::onTimesheetAveragePiece,
+                         &TForm45::onTimesheetTotal})
+            f.forms.run([&] { (f.*run)(); });
+        f.forms.run([&] { f.onSummaryReports(); });
     });
     // A record for the demo's line in production, then a brigade member for it.
     ui.registerView<TForm11, TForm11View>([](TForm11& f) {
@@ -267,6 +294,7 @@ void registerViews(QtUi& ui) {
         if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm72-store"));
     });
     registerShippingViews(ui);
+    registerTimesheetAndReportViews(ui);
 }
 
 // Finished-goods store, shipping, transfer and the movement log. The store's tour takes the demo's
@@ -365,5 +393,52 @@ void registerShippingViews(QtUi& ui) {
         f.warehouse = 8;
         f.forms.run([&] { f.onWarehouseCloseUp(); });
         if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm74-store"));
+    });
+}
+
+// Time sheets, pay sheets, the report window and the print layouts.
+void registerTimesheetAndReportViews(QtUi& ui) {
+    // The time sheets of the journal's month; then the previous month, where the demo plant did most of
+    // its work: rebuilt, printed and exported (the workbook stays in the tour's folder).
+    ui.registerView<TForm19, TForm19View>([](TForm19& f) {
+        TourUi* tour = TourUi::current();
+        if (!tour) return;
+        const QDate previous = QDate(f.year, f.month, 1).addMonths(-1);
+        f.forms.run([&] {
+            f.year = previous.year();
+            f.onMonthChanged(previous.month());
+        });
+        f.forms.run([&] { f.onRebuild(); });
+        tour->snapshot(f, QStringLiteral("TForm19-previous-month"));
+        f.forms.run([&] { f.onPrint(); });
+        f.forms.run([&] { f.onExport(); });
+    });
+    // Each mode of the pay sheets, this month and the previous one (where the extra pay is).
+    ui.registerView<TForm78, TForm78View>([](TForm78& f) {
+        TourUi* tour = TourUi::current();
+        if (!tour) return;
+        static const char* names[] = {"piece", "housework", "average", "total"};
+        const QString name = QStringLiteral("TForm78-") + QLatin1String(names[int(f.mode)]);
+        tour->snapshot(f, name);
+        const QDate previous = QDate(f.year, f.month, 1).addMonths(-1);
+        f.forms.run([&] {
+            f.year = previous.year();
+            f.onMonthChanged(previous.month());
+        });
+        tour->snapshot(f, name + QStringLiteral("-previous-month"));
+    });
+    // Print layouts: the preview, the first page as a picture and the whole report as PDF.
+    ui.registerView<TForm15, ReportPreviewView>([](TForm15& f) { tourLayout(f); });
+    ui.registerView<TForm16, ReportPreviewView>([](TForm16& f) { tourLayout(f); });
+    ui.registerView<TForm17, ReportPreviewView>([](TForm17& f) { tourLayout(f); });
+    ui.registerView<TForm20, ReportPreviewView>([](TForm20& f) { tourLayout(f); });
+    ui.registerView<TForm21, ReportPreviewView>([](TForm21& f) { tourLayout(f); });
+    ui.registerView<TForm25, ReportPreviewView>([](TForm25& f) { tourLayout(f); });
+    // The five summaries of the demo period and its export (the workbook stays in the tour's folder).
+    ui.registerView<TForm18, TForm18View>([](TForm18& f) {
+        for (auto run : {&TForm18::onWorkersReport, &TForm18::onProductsReport, &TForm18::onWorkersDetailReport,
+                         &TForm18::onProductsDetailReport, &TForm18::onRequestsDetailReport, &TForm18::onExport})
+            f.forms.run([&] { (f.*run)(); });
+        if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm18-exported"));
     });
 }

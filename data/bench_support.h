@@ -4,10 +4,14 @@
 #include <QString>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "connection.h"
+#include "form.h"
+#include "ui.h"
 
 namespace bench {
 
@@ -37,5 +41,25 @@ inline QByteArray libpqString(const QString& db) {
         .arg(env("PGHOST"), env("PGPORT"), env("PGUSER"), env("PGPASSWORD"), db)
         .toUtf8();
 }
+
+// Nobody answers in a benchmark: any box or window means the command did not go the ordinary way,
+// and the run ends.
+class NoPersonUi : public Ui {
+public:
+    void message(const QString& text, const QString& caption, Icon) override {
+        std::fprintf(stderr, "unexpected message [%s] %s\n", qPrintable(caption), qPrintable(text));
+        std::exit(1);
+    }
+    bool ask(const QString& text, const QString& caption, Icon icon) override {
+        message(text, caption, icon);
+        return false;
+    }
+    void showModal(Form& form) override {
+        std::fprintf(stderr, "unexpected window %s\n", form.className());
+        std::exit(1);
+    }
+    void busy(bool) override {}
+    void progress(int, int) override {}
+};
 
 }  // namespace bench

@@ -3,6 +3,9 @@
 #include "data/datamodule.h"
 #include "data/dataset.h"
 #include "shopfloor/work_record.h"
+#include "reports/report_window.h"
+#include "timesheet/pay_timesheet.h"
+#include "timesheet/shift_timesheet.h"
 
 TForm45::TForm45(Forms& f) : Form(f, QStringLiteral("Производство (45)")) {}
 
@@ -17,12 +20,12 @@ QString shiftCaption(int kind) {
 
 const std::vector<TForm45::MenuCommand>& TForm45::menuCommands() {
     static const std::vector<MenuCommand> commands = {
-        {QStringLiteral("Табель"), QStringLiteral("Табель сделка"), &TForm45::onTimesheetPiece, false},
-        {QStringLiteral("Табель"), QStringLiteral("Табель хоз. работ"), &TForm45::onTimesheetHousework, false},
-        {QStringLiteral("Табель"), QStringLiteral("Табель ср. сдельная"), &TForm45::onTimesheetAveragePiece, false},
-        {QStringLiteral("Табель"), QStringLiteral("Общий табель"), &TForm45::onTimesheetTotal, false},
-        {QStringLiteral("Табель"), QStringLiteral("Табель по сменам"), &TForm45::onTimesheetByShift, false},
-        {QStringLiteral("Отчеты"), QStringLiteral("Сводные отчеты"), &TForm45::onSummaryReports, false},
+        {QStringLiteral("Табель"), QStringLiteral("Табель сделка"), &TForm45::onTimesheetPiece, true},
+        {QStringLiteral("Табель"), QStringLiteral("Табель хоз. работ"), &TForm45::onTimesheetHousework, true},
+        {QStringLiteral("Табель"), QStringLiteral("Табель ср. сдельная"), &TForm45::onTimesheetAveragePiece, true},
+        {QStringLiteral("Табель"), QStringLiteral("Общий табель"), &TForm45::onTimesheetTotal, true},
+        {QStringLiteral("Табель"), QStringLiteral("Табель по сменам"), &TForm45::onTimesheetByShift, true},
+        {QStringLiteral("Отчеты"), QStringLiteral("Сводные отчеты"), &TForm45::onSummaryReports, true},
     };
     return commands;
 }
@@ -76,11 +79,22 @@ void TForm45::onAdd() {
     list().refresh();
 }
 
-// Windows of the time sheets and the reports are not built yet; their commands stay disabled
-// (menuCommands()) and do nothing if called.
-void TForm45::onTimesheetPiece() {}
-void TForm45::onTimesheetHousework() {}
-void TForm45::onTimesheetAveragePiece() {}
-void TForm45::onTimesheetTotal() {}
-void TForm45::onTimesheetByShift() {}
-void TForm45::onSummaryReports() {}
+// The summaries open on the previous month (both dates from today's).
+void TForm45::onSummaryReports() {
+    const auto [from, to] = reportPeriod(today());
+    forms.get<TForm18>().openFor(from, to);
+}
+
+// The shift time sheets of the journal's month and year; their lists are closed again afterwards.
+void TForm45::onTimesheetByShift() {
+    TForm19& sheet = forms.get<TForm19>();
+    sheet.openFor(date.isValid() ? date : today());
+    ui().showModal(sheet);
+    sheet.closeLists();
+}
+
+// The pay sheets open on today's month in the mode of the command.
+void TForm45::onTimesheetPiece() { forms.get<TForm78>().openMode(TForm78::Mode::Piece); }
+void TForm45::onTimesheetHousework() { forms.get<TForm78>().openMode(TForm78::Mode::Housework); }
+void TForm45::onTimesheetAveragePiece() { forms.get<TForm78>().openMode(TForm78::Mode::AveragePiece); }
+void TForm45::onTimesheetTotal() { forms.get<TForm78>().openMode(TForm78::Mode::Total); }

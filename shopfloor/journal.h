@@ -45,8 +45,8 @@ public:
     // Shift selectors: only which list the grid shows.
     void onShift(int kind);
 
-    // The commands of the menus "Табель" and "Отчеты". Their windows come later; until then the
-    // table marks them as not built and the view keeps them disabled.
+    // The commands of the menus "Табель" and "Отчеты". A command whose window is not built yet is
+    // marked so, and the view keeps it disabled.
     struct MenuCommand {
         QString menu, item;
         void (TForm45::*run)();

@@ -1,5 +1,6 @@
 #include "shopfloor/journal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -12,8 +13,11 @@
 #include "data/datamodule.h"
 #include "data/sql_text.h"
 #include "data/widgets/grid.h"
+#include "reports/report_window.h"
 #include "shopfloor/journal_view.h"
 #include "test_db.h"
+#include "timesheet/pay_timesheet.h"
+#include "timesheet/shift_timesheet.h"
 
 namespace {
 
@@ -219,6 +223,41 @@ TEST_F(Journal, FixedWindowShowsEveryColumn) {
         EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), grid->viewport()->width())
             << grid->model()->headerData(c, Qt::Horizontal).toString().toStdString();
     }
+}
+
+// Every row of the menus "Табель" and "Отчеты" is enabled and opens its window: the pay sheets in
+// the row's mode, the shift sheets on the journal's month, the reports on the previous month.
+TEST_F(Journal, MenusOpenTheTimeSheetsAndTheReports) {
+    journal.onShow();
+    journal.onDateChanged(QDate(2031, 5, 20));
+    TForm45View view(journal);
+    view.load();
+    const auto& rows = TForm45::menuCommands();
+    ASSERT_EQ(view.menuActions.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(view.menuActions[i]->isEnabled()) << rows[i].item.toStdString();
+        EXPECT_EQ(view.menuActions[i]->text(), rows[i].item);
+    }
+    auto payMode = [&](TForm78::Mode mode) {
+        ui.onShow<TForm78>([mode](TForm78& f) {
+            EXPECT_EQ(f.mode, mode);
+            EXPECT_EQ(f.month, kMonday.month());
+        });
+    };
+    payMode(TForm78::Mode::Piece);
+    payMode(TForm78::Mode::Housework);
+    payMode(TForm78::Mode::AveragePiece);
+    payMode(TForm78::Mode::Total);
+    ui.onShow<TForm19>([](TForm19& f) {
+        EXPECT_EQ(f.month, 5);
+        EXPECT_EQ(f.year, 2031);
+    });
+    ui.onShow<TForm18>([](TForm18& f) {
+        EXPECT_EQ(f.from, QDate(2031, 2, 1));
+        EXPECT_EQ(f.to, QDate(2031, 3, 1));
+    });
+    forms.get<TForm78>().today = [] { return kMonday; };
+    for (QAction* a : view.menuActions) a->trigger();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cstdlib>
 
 #include "data/ui.h"
 
@@ -49,22 +50,28 @@ std::function<bool(const QString&)>& SpreadsheetWriter::opener() {
 }
 
 bool SpreadsheetWriter::readsAsNumber(const QString& text, double* value) {
-    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+(,\d*)?|,\d+)$)"));
-    if (!number.match(text).hasMatch()) return false;
-    int significant = 0;
-    bool leading = true;
-    for (QChar c : text) {
-        if (!c.isDigit()) continue;
-        if (leading && c == QLatin1Char('0')) continue;
-        leading = false;
-        ++significant;
+    // Optional sign, digits, at most one decimal comma, and at least one digit.
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
+    int digits = 0, significant = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+            if (significant > 0 || c != u'0') ++significant;
+        } else if (c == u',' && !comma) {
+            comma = true;
+        } else {
+            return false;
+        }
     }
-    if (significant > 15) return false;
+    if (digits == 0 || significant > 15) return false;
     if (value) {
-        QString s = text;
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-        *value = s.toDouble();
+        QByteArray latin = text.toLatin1();
+        latin.replace(',', '.');
+        *value = std::strtod(latin.constData(), nullptr);
         if (*value == 0) *value = 0;  // no negative zero in a cell
     }
     return true;

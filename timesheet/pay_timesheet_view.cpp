@@ -22,10 +22,10 @@ std::vector<GridColumn> TForm78View::columns() {
     out.push_back({QStringLiteral("Фамилия И. О."), QStringLiteral("fio"), Qt::AlignLeft | Qt::AlignVCenter, 208, false, {}});
     out.push_back({QString(), QStringLiteral("s_night"), Qt::AlignCenter, 40, false, {}});
     for (int d = 1; d <= 31; ++d)
-        out.push_back({QString::number(d), QStringLiteral("d%1").arg(d), Qt::AlignCenter, 20, false, {}});
-    out.push_back({QStringLiteral("Итого (р.)"), QStringLiteral("f_price"), right, 82, false, decimalComma});
-    out.push_back({QStringLiteral("Итого (ч.)"), QStringLiteral("i_time"), right, 70, false, decimalComma});
-    out.push_back({QStringLiteral("Час (р.)"), QStringLiteral("average_price"), right, 66, false, decimalComma});
+        out.push_back({QString::number(d), QStringLiteral("d%1").arg(d), Qt::AlignCenter, 24, false, {}});
+    out.push_back({QStringLiteral("Итого (р.)"), QStringLiteral("f_price"), right, 78, false, decimalComma});
+    out.push_back({QStringLiteral("Итого (ч.)"), QStringLiteral("i_time"), right, 64, false, decimalComma});
+    out.push_back({QStringLiteral("Час (р.)"), QStringLiteral("average_price"), right, 62, false, decimalComma});
     return out;
 }
 

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "data/datamodule.h"
 #include "data/sql_text.h"
 #include "reports/timesheet_layout.h"
@@ -148,6 +152,38 @@ TEST_F(ShiftTimesheet, AFailingStatementLeavesTheMonthAsItWas) {
     rebuild();
     EXPECT_EQ(rows(), before);
     EXPECT_FALSE(sheet.progressVisible);
+}
+
+// A work record saved on another workstation while the month is rebuilt: its time-sheet row is not
+// yet committed when the rebuild starts. The rebuild waits for it and then finds the row, instead of
+// making a second one that the database refuses (which would undo the whole rebuild).
+TEST_F(ShiftTimesheet, RebuildWaitsForATimeSheetRowBeingSaved) {
+    work(anna, {2031, 3, 3}, 1, 8);
+    std::atomic<bool> written{false};
+    std::string failure;
+    std::thread other([&] {
+        try {
+            Connection c;
+            c.open(db.odbc());
+            c.begin();
+            c.execute(QStringLiteral("insert into accounts_dep.smena(w_id, i_id, o_id, cena, kol_vo, data, smena, time) "
+                                     "values (%1, %2, %3, 1, 1, '04.03.2031', 1, 8)")
+                          .arg(anna, product, operation));
+            c.execute(QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, year, d4) values(1, %1, 3, 2031, 8)")
+                          .arg(anna));
+            written = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            c.commit();
+        } catch (const DbError& e) {
+            failure = e.text.toStdString();
+            written = true;
+        }
+    });
+    while (!written) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    rebuild();  // no message: it went through
+    other.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(rows(), QStringList{line(anna + QStringLiteral("/1/0"), {{3, QStringLiteral("8")}, {4, QStringLiteral("8")}})});
 }
 
 TEST_F(ShiftTimesheet, ListsFollowTheMonthAndYear) {

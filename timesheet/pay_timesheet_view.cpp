@@ -98,10 +98,11 @@ void TForm78View::load() {
         g->setColumnHidden(kHourPayColumn, !form_.nightColumns);
         for (int d = 1; d <= 31; ++d) g->setColumnHidden(d + 1, form_.dayKinds[size_t(d - 1)] == timesheet::DayKind::Beyond);
     }
-    // The grid keeps the width of a full month whatever the month and the mode.
+    // The grid keeps the width of a full month whatever the month and the mode: every column shown
+    // is the widest case (the wider name of two modes comes with two columns fewer).
     int widest = 0;
     for (const GridColumn& c : columns()) widest += c.width;
-    widest += 304 - 208 + 2 * grid[0]->frameWidth() + 14 + 18;
+    widest += 2 * grid[0]->frameWidth() + 14 + 18;
     grids->setMinimumSize(widest, 520);
     showMonthYear({monthBox, yearBox, nullptr, nullptr}, form_.month, form_.year, form_.years());
     for (int i = 0; i < 4; ++i) sums[size_t(i)]->setText(form_.footer(i));

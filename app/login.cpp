@@ -45,14 +45,12 @@ bool TForm23::versionCheck() {
     dm().delimiter = delim.isEmpty() ? QStringLiteral(".") : delim;
 
     if (build.newerThan(d, t)) {
-        const QString D = QString::number(build.date), T = QString::number(build.time);
+        const sql::Value D = sql::id(build.date), T = sql::id(build.time);
         if (noRow)
-            dm().cmd_all.execute(QStringLiteral("insert into ver(d, t) select %1, %2 where not exists (select 1 from ver)")
-                                     .arg(D, T));
+            dm().cmd_all.execute(sql::statement("insert into ver(d, t) select {}, {} where not exists (select 1 from ver)", D, T));
         else
             // Only over an older stamp: a newer build may have registered itself since the read.
-            dm().cmd_all.execute(
-                QStringLiteral("update ver set d=%1, t=%2 where d<%1 or (d=%1 and t<%2)").arg(D, T));
+            dm().cmd_all.execute(sql::statement("update ver set d={}, t={} where d<{} or (d={} and t<{})", D, T, D, D, T));
         ver.close();
         ver.open();
         ver.first();

@@ -198,7 +198,7 @@ TEST_F(Login, EachRoleGetsItsRightsAndTheMainWindow) {
             EXPECT_EQ(journal.shift, 1);
             EXPECT_EQ(journal.login, c.sessionLogin);
             // The connection is the login's own, and the journal's lists open (their "OK" is set).
-            EXPECT_EQ(dm.control(QStringLiteral("select current_user as u")).text(QStringLiteral("u")), c.sessionLogin);
+            EXPECT_EQ(dm.control(sql::statement("select current_user as u")).text(QStringLiteral("u")), c.sessionLogin);
             dm.Smena1.setParam(QStringLiteral("data"), QDate::currentDate());
             EXPECT_NO_THROW(dm.Smena1.open());
             dm.Smena1.close();
@@ -234,7 +234,7 @@ TEST_F(Login, DataSourceWithoutTheProgramsDriverOptions) {
     login.login.clear();
     login.password = login.deployment.accessCode;
     ui.onShow<TForm1>([&](TForm1&) {
-        DataSet& q = dm.control(QStringLiteral("select repeat('абв', 100) as t, true as b, false as f, "
+        DataSet& q = dm.control(sql::statement("select repeat('абв', 100) as t, true as b, false as f, "
                                                "(select string_agg(marka, ';' order by id) from "
                                                "cmn_inventory_items.inventory_items) as items"));
         EXPECT_EQ(q.text(QStringLiteral("t")).size(), 300);

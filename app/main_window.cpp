@@ -102,8 +102,8 @@ void TForm1::onShipments() { forms.get<TForm70>().showFromMenu(); }
 // The journal prepares itself when it opens.
 void TForm1::onJournal() { ui().showModal(forms.get<TForm45>()); }
 
-QString resetDatabaseScript() {
-    return QStringLiteral(
+sql::Statement resetDatabaseScript() {
+    return sql::statement(
         "SELECT truncate_tables('mnf_app');\n"
         "truncate table mnf_proc_tech.tp_operation;truncate table accounts_dep.smena;truncate table "
         "accounts_dep.h_tabel;truncate table accounts_dep.person_temp;SELECT truncate_tables('stk_stocks');SELECT "

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/form.h"
+#include "data/statement.h"
 
 class TForm1 : public Form {
     QOR_FORM(TForm1)
@@ -67,4 +68,4 @@ public:
 
 // The script of "Очистить базу": empties production, shop-floor, stock and purchasing data and
 // zeroes cost prices; reference data stays.
-QString resetDatabaseScript();
+sql::Statement resetDatabaseScript();

@@ -213,7 +213,7 @@ void registerViews(QtUi& ui) {
         if (!tour) return;
         f.forms.run([&] {
             const QDate latest = QDate::fromString(
-                f.dm().control(QStringLiteral("select max(data) from accounts_dep.smena")).text(QStringLiteral("max")),
+                f.dm().control(sql::statement("select max(data) from accounts_dep.smena")).text(QStringLiteral("max")),
                 Qt::ISODate);
             f.dm().Control.close();
             if (latest.isValid()) f.onDateChanged(latest);
@@ -358,8 +358,8 @@ void registerShippingViews(QtUi& ui) {
         f.forms.run([&] { f.onOpen(); });
     });
     ui.registerView<TForm68, TForm68View>([](TForm68& f) {
-        f.takeChoice(ChoiceKind::Contractor, 2, QStringLiteral("ООО «Складские системы»"));
-        f.takeChoice(ChoiceKind::Person, 24, QStringLiteral("Титов Владимир Александрович"));
+        f.takeContractor({2, QStringLiteral("ООО «Складские системы»")});
+        f.takePerson({24, QStringLiteral("Титов Владимир Александрович")});
         if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm68-filled"));
         f.forms.run([&] { f.onSave(); });
     });

@@ -66,31 +66,25 @@ void TForm7::onSave() {
     for (const auto& n : numbers)
         if (!requireNumber(n.typed, QString::fromUtf8(n.caption))) return;
 
-    auto dec = [&](const QString& typed) { return dm().dec(typed.trimmed()); };
-    const QString paintText = dec(ral_cons);
-    const double paint = QString(paintText).replace(dm().delimiter, QStringLiteral(".")).toDouble();
+    auto dec = [&](const QString& typed) { return dm().decimal(typed.trimmed()); };
+    const double paint = QString(dm().dec(ral_cons.trimmed())).replace(dm().delimiter, QStringLiteral(".")).toDouble();
     const int painted = !ral_cons.trimmed().isEmpty() && paint > 0 ? 1 : 0;
-    const QString kindText = kind ? QString::number(*kind) : QStringLiteral("0");
-    const QString name = sql::text(marka.trimmed());
+    const sql::Value kindText = sql::id(kind.value_or(0));
+    const sql::Value name = sql::lit(marka.trimmed());
 
     if (Tag == 1) {
-        dm().cmd_all.execute(
-            QStringLiteral("insert into cmn_inventory_items.inventory_items(marka, id_nom, massa,id_type, width, thick, ral, "
-                           "id_msm, ral_cons,massa_kg)VALUES(") +
-            name + QStringLiteral(" , ") + kindText + QStringLiteral(", ") + dec(massa) + QStringLiteral(", ") +
-            QString::number(*type) + QStringLiteral(", ") + dec(width) + QStringLiteral(", ") + dec(thick) +
-            QStringLiteral(", ") + QString::number(painted) + QStringLiteral("::t_boolean, ") + QString::number(*unit) +
-            QStringLiteral(", ") + paintText + QStringLiteral(", ") + dec(massa_kg) + QStringLiteral(")"));
+        dm().cmd_all.execute(sql::statement(
+            "insert into cmn_inventory_items.inventory_items(marka, id_nom, massa,id_type, width, thick, ral, "
+            "id_msm, ral_cons,massa_kg)VALUES({} , {}, {}, {}, {}, {}, {}::t_boolean, {}, {}, {})",
+            name, kindText, dec(massa), sql::id(*type), dec(width), dec(thick), sql::id(painted), sql::id(*unit), dec(ral_cons),
+            dec(massa_kg)));
     } else {
         DataSet& items = dm().inventory_items;
-        dm().cmd_all.execute(QStringLiteral("UPDATE cmn_inventory_items.inventory_items SET marka=") + name +
-                             QStringLiteral(", massa=") + dec(massa) + QStringLiteral(", id_nom=") + kindText +
-                             QStringLiteral(", id_type=") + QString::number(*type) + QStringLiteral(", width=") +
-                             dec(width) + QStringLiteral(", thick=") + dec(thick) + QStringLiteral(", ral=") +
-                             QString::number(painted) + QStringLiteral("::t_boolean, id_msm=") +
-                             QString::number(*unit) + QStringLiteral(", ral_cons=") + paintText +
-                             QStringLiteral(", massa_kg=") + dec(massa_kg) + QStringLiteral(" where id=") +
-                             items.text(QStringLiteral("id")));
+        dm().cmd_all.execute(sql::statement(
+            "UPDATE cmn_inventory_items.inventory_items SET marka={}, massa={}, id_nom={}, id_type={}, width={}, thick={}, "
+            "ral={}::t_boolean, id_msm={}, ral_cons={}, massa_kg={} where id={}",
+            name, dec(massa), kindText, sql::id(*type), dec(width), dec(thick), sql::id(painted), sql::id(*unit), dec(ral_cons),
+            dec(massa_kg), sql::id(items.asInt(QStringLiteral("id")))));
     }
 
     DataSet& items = dm().inventory_items;

@@ -104,7 +104,9 @@ void TForm3::editCurrent() {
     card.closeLookups();
 }
 
-void TForm3::onDelete() { deleteCurrentRow(list(), QStringLiteral("cmn_inventory_items.inventory_items")); }
+void TForm3::onDelete() { deleteCurrentRow(list(), [](qint64 id) {
+        return sql::statement("delete from cmn_inventory_items.inventory_items where id={}", sql::id(id));
+    }); }
 
 void TForm3::onSearchChanged() {
     DataSet& ds = list();

@@ -12,15 +12,14 @@ void TForm29::onClosed() { cb_department.close(); }
 
 void TForm29::onSave() {
     if (!requireFilled({name})) return;
-    const QString dep = department ? QString::number(*department) : QStringLiteral("0");
+    const sql::Value dep = sql::id(department.value_or(0));
     DataSet& kinds = dm().nomenclature;
     if (Tag == 1) {
-        dm().cmd_all.execute(QStringLiteral("insert into cmn_inventory_items.nomenclature(s_caption, id_department)VALUES(") +
-                             sql::text(name.trimmed()) + QStringLiteral(" ,") + dep + QStringLiteral(")"));
+        dm().cmd_all.execute(sql::statement("insert into cmn_inventory_items.nomenclature(s_caption, id_department)VALUES({} ,{})",
+                                            sql::lit(name.trimmed()), dep));
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE cmn_inventory_items.nomenclature SET s_caption=") +
-                             sql::text(name.trimmed()) + QStringLiteral(", id_department=") + dep +
-                             QStringLiteral(" where id=") + kinds.text(QStringLiteral("id")));
+        dm().cmd_all.execute(sql::statement("UPDATE cmn_inventory_items.nomenclature SET s_caption={}, id_department={} where id={}",
+                                            sql::lit(name.trimmed()), dep, sql::id(kinds.asInt(QStringLiteral("id")))));
     }
     kinds.close();
     kinds.open();

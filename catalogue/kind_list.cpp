@@ -34,7 +34,9 @@ void TForm28::onEdit() {
     position.restore(list());
 }
 
-void TForm28::onDelete() { deleteCurrentRow(list(), QStringLiteral("cmn_inventory_items.nomenclature")); }
+void TForm28::onDelete() { deleteCurrentRow(list(), [](qint64 id) {
+        return sql::statement("delete from cmn_inventory_items.nomenclature where id={}", sql::id(id));
+    }); }
 
 void TForm28::onSearchChanged() { applySearch(list(), QStringLiteral("s_caption"), search); }
 

@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
         pgexec("begin");
         char sql[128];
         for (int i = 1; i <= 1000; ++i) {
-            const QString text = QStringLiteral("update bench_items set qty=qty+1 where id=") + QString::number(i);
-            odbcMs += ms([&] { dm.cmd_all.execute(text); });
+            const sql::Statement statement = sql::statement("update bench_items set qty=qty+1 where id={}", sql::id(i));
+            odbcMs += ms([&] { dm.cmd_all.execute(statement); });
             std::snprintf(sql, sizeof sql, "update bench_items set qty=qty+1 where id=%d", 50000 + i);
             pqMs += ms([&] { pgexec(sql); });
         }

@@ -44,7 +44,10 @@ QStringList StatementObserver::queries() const {
     return out;
 }
 
-void Command::execute() { dm_.send(name_, CommandText, false); }
+void Command::execute(const sql::Statement& statement) {
+    CommandText = statement.text();
+    dm_.send(name_, statement, false);
+}
 
 TDataModule6::TDataModule6()
     : Control(ADO_DB, QStringLiteral("Control")),
@@ -124,7 +127,8 @@ void TDataModule6::disconnect() {
     ADO_DB.close();
 }
 
-void TDataModule6::send(const QString& carrier, const QString& text, bool returnsRows, DataSet* into) {
+void TDataModule6::send(const QString& carrier, const sql::Statement& statement, bool returnsRows, DataSet* into) {
+    const QString& text = statement.text();
     if (commandDepth_ > 0) ADO_DB.begin();
     sending_ = carrier;
     struct Reset {
@@ -141,8 +145,8 @@ void TDataModule6::send(const QString& carrier, const QString& text, bool return
     }
 }
 
-DataSet& TDataModule6::control(const QString& text) {
-    send(QStringLiteral("Control"), text, true);
+DataSet& TDataModule6::control(const sql::Statement& statement) {
+    send(QStringLiteral("Control"), statement, true);
     return Control;
 }
 

@@ -10,6 +10,7 @@
 
 #include "connection.h"
 #include "dataset.h"
+#include "statement.h"
 
 class TDataModule6;
 
@@ -17,12 +18,8 @@ class TDataModule6;
 class Command {
 public:
     Command(TDataModule6& dm, QString name) : dm_(dm), name_(std::move(name)) {}
-    QString CommandText;
-    void execute();
-    void execute(const QString& text) {
-        CommandText = text;
-        execute();
-    }
+    QString CommandText;  // the statement sent last
+    void execute(const sql::Statement& statement);
     const QString& name() const { return name_; }
 
 private:
@@ -63,9 +60,12 @@ public:
     QString dec(const QString& typed) const;
     // A decimal computed by the program, in statement form (workstation text, then the normaliser).
     QString decComputed(double value) const;
+    // The same two as statement values (a typed text that is no number is refused).
+    sql::Value decimal(const QString& typed) const { return sql::dec(typed, delimiter); }
+    sql::Value computed(double value) const { return sql::computed(value, delimiter); }
 
-    // Runs `text` through `Control` (its previous text replaced) and leaves it open for reading.
-    DataSet& control(const QString& text);
+    // Runs the statement through `Control` (its previous text replaced) and leaves it open for reading.
+    DataSet& control(const sql::Statement& statement);
 
     // Shared data sets.
     DataSet workers, department, staffpos, role, jur_person, nomenclature, inventory_items, msm,
@@ -99,7 +99,7 @@ public:
 
     // Used by the carriers. A statement whose result is read lands in `into` (`Control` unless a
     // window names its own carrier).
-    void send(const QString& carrier, const QString& text, bool returnsRows, DataSet* into = nullptr);
+    void send(const QString& carrier, const sql::Statement& statement, bool returnsRows, DataSet* into = nullptr);
 
 private:
     int commandDepth_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "form.h"
 #include "test_db.h"
 
@@ -17,50 +19,64 @@ class TwoStepForm : public Form {
     QOR_FORM(TTwoStep)
 public:
     explicit TwoStepForm(Forms& f) : Form(f, QStringLiteral("two")) {}
-    QString second;
+    std::optional<sql::Statement> second;
     void onSave() {
-        dm().cmd_all.execute(QStringLiteral("insert into fx(s) values ('first')"));
-        dm().cmd_all.execute(second);
+        dm().cmd_all.execute(sql::statement("insert into fx(s) values ('first')"));
+        dm().cmd_all.execute(*second);
     }
     void onSaveAsking() {
-        dm().cmd_all.execute(QStringLiteral("insert into fx(s) values ('before question')"));
+        dm().cmd_all.execute(sql::statement("insert into fx(s) values ('before question')"));
         if (!ui().ask(QStringLiteral("Дальше?"), QStringLiteral("Запрос"), Icon::Question)) return;
-        dm().cmd_all.execute(second);
+        dm().cmd_all.execute(*second);
     }
 };
 
 TEST_F(ModuleTest, CommandLandsWhole) {
     auto& f = forms.get<TwoStepForm>();
-    f.second = QStringLiteral("insert into fx(s) values ('second')");
+    f.second = sql::statement("insert into fx(s) values ('second')");
     EXPECT_TRUE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 2);
 }
 
 TEST_F(ModuleTest, FailingStatementTakesTheEarlierOnesOfItsCommandBack) {
     auto& f = forms.get<TwoStepForm>();
-    f.second = QStringLiteral("insert into fx(s) values (null)");
+    f.second = sql::statement("insert into fx(s) values (null)");
     ui.expectMessageContaining(QStringLiteral("null value"), QStringLiteral("Ошибка"), Icon::Error);
     EXPECT_FALSE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 0);
     // The connection is usable afterwards.
-    f.second = QStringLiteral("insert into fx(s) values ('ok')");
+    f.second = sql::statement("insert into fx(s) values ('ok')");
     EXPECT_TRUE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 2);
 }
 
 TEST_F(ModuleTest, AnsweredQuestionEndsAStep) {
     auto& f = forms.get<TwoStepForm>();
-    f.second = QStringLiteral("insert into fx(s) values (null)");
+    f.second = sql::statement("insert into fx(s) values (null)");
     ui.expectQuestion(QStringLiteral("Дальше?"), QStringLiteral("Запрос"), Icon::Question, true);
     ui.expectMessageContaining(QStringLiteral("null value"), QStringLiteral("Ошибка"), Icon::Error);
     EXPECT_FALSE(run([&] { f.onSaveAsking(); }));
     EXPECT_EQ(scalar(QStringLiteral("select string_agg(s, ',') from fx")), QStringLiteral("before question"));
 }
 
+// A typed number goes into statements unquoted: one that is no number stops the command before
+// it is sent, with an error box, and what the command sent before it is taken back.
+TEST_F(ModuleTest, ATypedNumberThatIsNoNumberStopsTheCommand) {
+    auto& f = forms.get<TwoStepForm>();
+    const QString typed = QStringLiteral("1); delete from fx; --");
+    ui.expectError(QStringLiteral("\"%1\" не является числом.").arg(typed));
+    EXPECT_FALSE(forms.run([&] {
+        f.dm().cmd_all.execute(sql::statement("insert into fx(s) values ('first')"));
+        f.dm().cmd_all.execute(sql::statement("insert into fx(s, n) values ('a', {})", f.dm().decimal(typed)));
+    }));
+    EXPECT_EQ(sent(), QStringList{"insert into fx(s) values ('first')"});
+    EXPECT_EQ(count(QStringLiteral("fx")), 0);
+}
+
 TEST_F(ModuleTest, ObserverSeesCarrierTextsByteForByte) {
-    dm.cmd_all.execute(QStringLiteral("insert into fx(s, n) values ('a', ") + dm.dec(QStringLiteral("12,5")) + ')');
-    dm.DelSmena.execute(QStringLiteral("delete from fx where s='zzz'"));
-    DataSet& c = dm.control(QStringLiteral("select n from fx"));
+    dm.cmd_all.execute(sql::statement("insert into fx(s, n) values ('a', {})", dm.decimal(QStringLiteral("12,5"))));
+    dm.DelSmena.execute(sql::statement("delete from fx where s='zzz'"));
+    DataSet& c = dm.control(sql::statement("select n from fx"));
     EXPECT_EQ(c.text(QStringLiteral("n")), QStringLiteral("12.5000"));
     EXPECT_EQ(sent(), (QStringList{"insert into fx(s, n) values ('a', 12.5)", "delete from fx where s='zzz'",
                                    "select n from fx"}));
@@ -75,7 +91,7 @@ TEST_F(ModuleTest, DecimalsFollowTheDatabaseDelimiter) {
 }
 
 TEST_F(ModuleTest, DatesAreReadAsDayMonthYear) {
-    EXPECT_EQ(dm.control(QStringLiteral("select '05.03.2024'::date as d")).text(QStringLiteral("d")),
+    EXPECT_EQ(dm.control(sql::statement("select '05.03.2024'::date as d")).text(QStringLiteral("d")),
               QStringLiteral("2024-03-05"));
 }
 
@@ -94,7 +110,7 @@ TEST_F(ModuleTest, EachConnectionSetsWhatTheStatementsRelyOn) {
     exec(QStringLiteral("alter database %1 set datestyle = 'ISO, MDY'").arg(db.name));
     exec(QStringLiteral("alter database %1 set standard_conforming_strings = off").arg(db.name));
     dm.connect(db.odbc());
-    DataSet& c = dm.control(QStringLiteral("select '05.03.2024'::date as d, length('a\\b') as n, 'O''Neil' as s"));
+    DataSet& c = dm.control(sql::statement("select '05.03.2024'::date as d, length('a\\b') as n, 'O''Neil' as s"));
     EXPECT_EQ(c.text(QStringLiteral("d")), QStringLiteral("2024-03-05"));
     EXPECT_EQ(c.text(QStringLiteral("n")), QStringLiteral("3"));
     EXPECT_EQ(c.text(QStringLiteral("s")), QStringLiteral("O'Neil"));
@@ -109,13 +125,13 @@ TEST_F(ModuleTest, EachConnectionSetsWhatTheStatementsRelyOn) {
 TEST_F(ModuleTest, FailedCommitShowsTheServersReasonAndLandsNothing) {
     exec(QStringLiteral("create table fu(s varchar(20) unique deferrable initially deferred)"));
     auto& f = forms.get<TwoStepForm>();
-    f.second = QStringLiteral("insert into fu values ('a'); insert into fu values ('a')");
+    f.second = sql::statement("insert into fu values ('a'); insert into fu values ('a')");
     ui.expectMessageContaining(QStringLiteral("duplicate key value violates unique constraint"), QStringLiteral("Ошибка"),
                                Icon::Error);
     EXPECT_FALSE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 0);
     EXPECT_EQ(count(QStringLiteral("fu")), 0);
-    f.second = QStringLiteral("insert into fu values ('b')");
+    f.second = sql::statement("insert into fu values ('b')");
     EXPECT_TRUE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fu")), 1);
 }
@@ -123,7 +139,7 @@ TEST_F(ModuleTest, FailedCommitShowsTheServersReasonAndLandsNothing) {
 // Not only database errors end a command early: whatever ends it, its statements are taken back and
 // the next command is a transaction of its own.
 TEST_F(ModuleTest, CommandEndedByAnyExceptionIsRolledBack) {
-    auto insert = [&](const char* s) { dm.cmd_all.execute(QStringLiteral("insert into fx(s) values ('%1')").arg(QLatin1String(s))); };
+    auto insert = [&](const char* s) { dm.cmd_all.execute(sql::statement("insert into fx(s) values ({})", sql::lit(QString::fromUtf8(s)))); };
     ui.expectError(QStringLiteral("сбой"));
     EXPECT_FALSE(run([&] {
         insert("a");
@@ -146,7 +162,7 @@ protected:
     TwoStepForm& f = forms.get<TwoStepForm>();
     LostConnection() {
         forms.endProgram = [this] { ++ended; };
-        f.second = QStringLiteral("insert into fx(s) values ('second')");
+        f.second = sql::statement("insert into fx(s) values ('second')");
     }
     void allowConnections(bool on) {
         db.clusterExec(QStringLiteral("alter database %1 allow_connections %2").arg(db.name, on ? "true" : "false"));
@@ -154,21 +170,21 @@ protected:
 };
 
 TEST_F(LostConnection, OneQuestionThenTheSameAccountAgain) {
-    const QString account = dm.control(QStringLiteral("select current_user as u")).text(QStringLiteral("u"));
+    const QString account = dm.control(sql::statement("select current_user as u")).text(QStringLiteral("u"));
     DataSet shown(dm.ADO_DB, QStringLiteral("shown"), QStringLiteral("select 1 as id"));
     shown.open();
     cutOffModule();
     ui.expectQuestion(kConnectionLost, QStringLiteral("Ошибка"), Icon::Error, true, [&] {
         EXPECT_TRUE(forms.connectionLost()) << "the periodic checks wait";
         // A check that runs meanwhile fails quietly: still one question.
-        EXPECT_FALSE(run([&] { dm.control(QStringLiteral("select 1")); }));
+        EXPECT_FALSE(run([&] { dm.control(sql::statement("select 1")); }));
     });
     EXPECT_FALSE(run([&] { f.onSave(); }));
     ui.verify();
     EXPECT_FALSE(forms.connectionLost());
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(shown.active() && shown.recordCount() == 1) << "what the windows show stays";
-    EXPECT_EQ(dm.control(QStringLiteral("select current_user as u")).text(QStringLiteral("u")), account);
+    EXPECT_EQ(dm.control(sql::statement("select current_user as u")).text(QStringLiteral("u")), account);
     EXPECT_TRUE(run([&] { f.onSave(); }));
     EXPECT_EQ(count(QStringLiteral("fx")), 2) << "the interrupted command left nothing, the next one landed";
 }

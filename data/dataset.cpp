@@ -16,6 +16,32 @@ void DataSet::setSql(const QString& sql) {
     sql_ = sql;
 }
 
+void DataSet::restore(const Settings& s) {
+    const bool textChanged = sql_ != s.sql || params_ != s.params;
+    const bool reread = active_ && textChanged;
+    if (textChanged) {
+        close();
+        sql_ = s.sql;
+        params_ = s.params;
+    }
+    const bool viewChanged = sort_ != s.sort || filter_ != s.filter || filtered_ != s.filtered;
+    sort_ = s.sort;
+    filter_ = s.filter;
+    filtered_ = s.filtered;
+    if (reread) open();
+    else if (active_ && viewChanged) rebuildView();
+}
+
+BorrowedDataSet::~BorrowedDataSet() {
+    try {
+        ds_.restore(saved_);
+    } catch (...) {
+        // A lost connection or a filter that does not fit the rows read again: closed is the state
+        // every window can open again from.
+        ds_.close();
+    }
+}
+
 void DataSet::setParam(const QString& name, qint64 value) { params_[name.toLower()] = QString::number(value); }
 
 void DataSet::setParam(const QString& name, double value) {

@@ -56,6 +56,19 @@ public:
     QString sort() const { return sort_; }
     void setSort(const QString& keys);
 
+    // Text, parameters, filter and sort together, to be given back after another window borrowed
+    // the data set (see BorrowedDataSet).
+    struct Settings {
+        QString sql;
+        QMap<QString, QString> params;
+        QString filter;
+        bool filtered = false;
+        QString sort;
+    };
+    Settings settings() const { return {sql_, params_, filter_, filtered_, sort_}; }
+    // Puts them back. An open data set whose text or parameters change is read again.
+    void restore(const Settings& settings);
+
     // Fields of the current record.
     bool hasField(const QString& name) const { return columnIndex(name) >= 0; }
     QString text(const QString& field) const;  // "" for null
@@ -100,6 +113,23 @@ private:
     mutable std::vector<std::unique_ptr<ColumnText>> foldedCache_;
     mutable std::vector<std::unique_ptr<std::vector<double>>> numberCache_;
     QMap<QString, int> index_;
+};
+
+// Borrows a data set for the length of a scope: whatever text, parameters, filter or sort the
+// borrower gives it, all of them are put back when the scope ends (see DataSet::restore). When the
+// data set cannot be read again then, it is left closed.
+class BorrowedDataSet {
+public:
+    explicit BorrowedDataSet(DataSet& ds) : ds_(ds), saved_(ds.settings()) {}
+    ~BorrowedDataSet();
+    BorrowedDataSet(const BorrowedDataSet&) = delete;
+    BorrowedDataSet& operator=(const BorrowedDataSet&) = delete;
+    DataSet& operator*() const { return ds_; }
+    DataSet* operator->() const { return &ds_; }
+
+private:
+    DataSet& ds_;
+    DataSet::Settings saved_;
 };
 
 // Remembers the current record number of a data set and puts it back after the data set was opened

@@ -116,4 +116,56 @@ TEST_F(DataSetTest, LargeTextAndManyRowsArriveWhole) {
     EXPECT_EQ(ds.text(QStringLiteral("s")), QString(4000, QChar(0x0436)));
 }
 
+// A window that borrows a shared list with its own text, parameters, filter and sort gives every one
+// of them back; an open list is read again with its own text, a closed one stays closed.
+TEST_F(DataSetTest, ABorrowedDataSetGetsEverythingBack) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx where qty < :q"));
+    ds.setParam(QStringLiteral("q"), qint64(50));
+    ds.setFilter(QStringLiteral("flag = 1"));
+    ds.setFiltered(true);
+    ds.setSort(QStringLiteral("marka"));
+    const DataSet::Settings before = ds.settings();
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        if (open) ds.open();
+        observer.clear();
+        {
+            BorrowedDataSet borrowed(ds);
+            borrowed->setSql(QStringLiteral("select * from fx where id <> :q"));
+            borrowed->setParam(QStringLiteral("q"), qint64(3));
+            borrowed->setFilter(QStringLiteral("qty > 5"));
+            borrowed->setFiltered(!open);
+            borrowed->setSort(QStringLiteral("id DESC"));
+            borrowed->open();
+            EXPECT_EQ(borrowed->recordCount(), open ? 3 : 2);
+        }
+        const DataSet::Settings after = ds.settings();
+        EXPECT_EQ(after.sql, before.sql);
+        EXPECT_EQ(after.params, before.params);
+        EXPECT_EQ(after.filter, before.filter);
+        EXPECT_EQ(after.filtered, before.filtered);
+        EXPECT_EQ(after.sort, before.sort);
+        EXPECT_EQ(ds.active(), true) << "what is open at the end of the scope stays open";
+        EXPECT_EQ(ds.recordCount(), 2);
+        EXPECT_EQ(ds.text(QStringLiteral("marka")), QStringLiteral("Болт М8"));
+        EXPECT_EQ(observer.queries().last(), QStringLiteral("select * from fx where qty < 50"));
+        ds.close();
+    }
+}
+
+TEST_F(DataSetTest, ABorrowerThatOnlyFiltersLeavesTheRowsAndTheirOrder) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx order by id"));
+    ds.open();
+    observer.clear();
+    {
+        BorrowedDataSet borrowed(ds);
+        borrowed->setFilter(QStringLiteral("id = 2"));
+        borrowed->setFiltered(true);
+        EXPECT_EQ(borrowed->recordCount(), 1);
+    }
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_FALSE(ds.filtered());
+    EXPECT_TRUE(observer.queries().isEmpty()) << "nothing is read again for a filter";
+}
+
 }  // namespace

@@ -34,10 +34,10 @@ void Form::refreshKeepingPosition(DataSet& ds) {
     position.restore(ds);
 }
 
-bool Form::deleteCurrentRow(DataSet& ds, const QString& table) {
+bool Form::deleteCurrentRow(DataSet& ds, const std::function<sql::Statement(qint64 id)>& statement) {
     if (ds.isEmpty()) return false;
     if (!ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) return false;
-    dm().cmd_all.execute(QStringLiteral("delete from ") + table + QStringLiteral(" where id=") + ds.text(QStringLiteral("id")));
+    dm().cmd_all.execute(statement(ds.asInt(QStringLiteral("id"))));
     refreshKeepingPosition(ds);
     return true;
 }

@@ -4,9 +4,11 @@
 // runs in a test without a screen; the window's view copies boxes in and out around each command.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 
 #include "forms.h"
+#include "statement.h"
 #include "ui.h"
 
 class DataSet;
@@ -51,9 +53,9 @@ protected:
     bool requireNumber(const QString& typed, const QString& fieldCaption);
     // Closes and reopens a list, keeping its record number; filter and sort stay as they were.
     static void refreshKeepingPosition(DataSet& ds);
-    // The common delete command: "Удалить строку?" and then "delete from {table} where id={id}".
+    // The common delete command: "Удалить строку?" and then the statement for the row's id.
     // Returns true when the row was deleted.
-    bool deleteCurrentRow(DataSet& ds, const QString& table);
+    bool deleteCurrentRow(DataSet& ds, const std::function<sql::Statement(qint64 id)>& statement);
     // The common search-box rule: an empty text switches the filter off, any other sets
     // "{column} like '{text}%'" (matched literally) and switches it on.
     static void applySearch(DataSet& ds, const QString& column, const QString& typed);

@@ -10,7 +10,7 @@
 namespace {
 
 // A window that asks for a person and a contractor, as the request and shipment cards will.
-class TestCaller : public Form, public ChoiceReceiver {
+class TestCaller : public Form {
     QOR_FORM(TForm990)
 public:
     static constexpr int mode = 990;
@@ -18,10 +18,17 @@ public:
     qint64 personId = 0, contractorId = 0;
     QString personName, contractorName;
     int calls = 0;
-    bool takeChoice(ChoiceKind kind, qint64 id, const QString& name) override {
-        ++calls;
-        return kind == ChoiceKind::Person ? storeChoice(personId, personName, id, name)
-                                          : storeChoice(contractorId, contractorName, id, name);
+    int choosePerson() {
+        return forms.get<TForm5>().chooseRow(mode, [this](const ChosenRow& row) {
+            ++calls;
+            return storeChoice(personId, personName, row);
+        }) ? 1 : 0;
+    }
+    void chooseContractor(bool onlyWithRequests = false) {
+        forms.get<TForm34>().choose(mode, [this](const ChosenRow& row) {
+            ++calls;
+            return storeChoice(contractorId, contractorName, row);
+        }, onlyWithRequests);
     }
 };
 
@@ -49,7 +56,7 @@ TEST(StoreChoice, KeepsTheIdUnlessItChangesAndWritesTheNameOnceThereIsAnId) {
     for (const Case& c : cases) {
         qint64 id = c.heldId;
         QString name = c.heldName;
-        EXPECT_EQ(storeChoice(id, name, c.chosen, "Выбранный"), c.changed);
+        EXPECT_EQ(storeChoice(id, name, {c.chosen, "Выбранный"}), c.changed);
         EXPECT_EQ(id, c.id);
         EXPECT_EQ(name, c.name);
     }
@@ -71,7 +78,7 @@ TEST_F(ChooserTest, ChosenPersonAndContractorReachTheCallerTrimmed) {
         run([&] { list.onEdit(); });
         EXPECT_TRUE(list.takeCloseRequest());
     });
-    EXPECT_EQ(people.choose(TestCaller::mode), 1);
+    EXPECT_EQ(caller.choosePerson(), 1);
     EXPECT_FALSE(dm.workers.active());
 
     ui.onShow<TForm34>([&](TForm34& list) {
@@ -81,7 +88,7 @@ TEST_F(ChooserTest, ChosenPersonAndContractorReachTheCallerTrimmed) {
         ASSERT_TRUE(dm.jur_person.locate("id", QString::number(romashka)));
         run([&] { list.onEdit(); });
     });
-    contractors.choose(TestCaller::mode);
+    caller.chooseContractor();
     EXPECT_FALSE(dm.jur_person.active());
 
     EXPECT_EQ(caller.personId, petrov);
@@ -111,9 +118,39 @@ TEST_F(ChooserTest, TheCallerDecidesTheChooseResult) {
             ASSERT_TRUE(dm.workers.locate("id", QString::number(c.choose)));
             run([&] { list.onEdit(); });
         });
-        EXPECT_EQ(people.choose(TestCaller::mode), c.result);
+        EXPECT_EQ(caller.choosePerson(), c.result);
     }
     EXPECT_EQ(caller.personId, petrov);
+}
+
+// A caller's rule can refuse a row: the list says why and stays open, and the refused row is not
+// handed over; an accepted row is, and the list closes.
+TEST_F(ChooserTest, ARowTheCallerDoesNotAcceptLeavesTheListOpen) {
+    QList<qint64> taken;
+    ui.onShow<TForm5>([&](TForm5& list) {
+        ASSERT_TRUE(dm.workers.locate("id", QString::number(petrov)));
+        ui.expectError("Не подходит");
+        run([&] { list.onEdit(); });
+        EXPECT_FALSE(list.takeCloseRequest());
+        EXPECT_EQ(dm.workers.asInt("id"), petrov) << "the row stays current";
+        ASSERT_TRUE(dm.workers.locate("id", QString::number(ivanov)));
+        run([&] { list.onEdit(); });
+        EXPECT_TRUE(list.takeCloseRequest());
+    });
+    const bool result = people.choose({TestCaller::mode,
+                                       [&](const DataSet& row) {
+                                           taken << row.asInt("id");
+                                           return true;
+                                       },
+                                       [&](const DataSet& row) {
+                                           if (row.asInt("id") == ivanov) return true;
+                                           forms.ui().error("Не подходит");
+                                           return false;
+                                       }});
+    EXPECT_TRUE(result);
+    EXPECT_EQ(taken, QList<qint64>{ivanov});
+    EXPECT_EQ(people.Tag, 0) << "the list is in its own mode again";
+    EXPECT_EQ(people.editCaption, "Изменить");
 }
 
 TEST_F(ChooserTest, AnEmptyListOnlyCloses) {
@@ -124,7 +161,7 @@ TEST_F(ChooserTest, AnEmptyListOnlyCloses) {
         run([&] { list.onEdit(); });
         EXPECT_TRUE(list.takeCloseRequest());
     });
-    contractors.choose(TestCaller::mode, true);
+    caller.chooseContractor(true);
     EXPECT_EQ(caller.calls, 0);
 }
 
@@ -141,7 +178,7 @@ TEST_F(ChooserTest, OnlySuppliersWithPurchaseRequestsWhenAskedAndAllAgainAfterwa
         EXPECT_EQ(dm.jur_person.recordCount(), 1);
         run([&] { list.onEdit(); });
     });
-    contractors.choose(TestCaller::mode, true);
+    caller.chooseContractor(true);
     EXPECT_EQ(caller.contractorId, lyutik);
     EXPECT_EQ(dm.jur_person.sql(), TForm34::allContractors) << "the full list is put back when the list closes";
     EXPECT_EQ(observer.queries(), (QStringList{TForm34::withPurchaseRequests, TForm34::allContractors,
@@ -150,7 +187,7 @@ TEST_F(ChooserTest, OnlySuppliersWithPurchaseRequestsWhenAskedAndAllAgainAfterwa
 
 TEST_F(ChooserTest, MenuShowsTheNormalCommandsAfterUseAsAChooser) {
     ui.onShow<TForm5>([&](TForm5& list) { run([&] { list.onEdit(); }); });
-    people.choose(TestCaller::mode);
+    caller.choosePerson();
     ui.onShow<TForm5>([&](TForm5& list) {
         EXPECT_EQ(list.Tag, 0);
         EXPECT_EQ(list.editCaption, "Изменить");
@@ -163,7 +200,7 @@ TEST_F(ChooserTest, MenuShowsTheNormalCommandsAfterUseAsAChooser) {
     people.showFromMenu();
 
     ui.onShow<TForm34>([](TForm34&) {});
-    contractors.choose(TestCaller::mode, true);
+    caller.chooseContractor(true);
     ui.onShow<TForm34>([&](TForm34& list) {
         EXPECT_FALSE(list.requestsVisible) << "no \"Заявки\" from the menu";
         EXPECT_FALSE(list.requestsOnly);

@@ -1,8 +1,8 @@
 #include "contractor_list.h"
 
 #include "contractor_card.h"
-#include "datamodule.h"
-#include "filter.h"
+#include "data/datamodule.h"
+#include "data/filter.h"
 
 const QString TForm34::allContractors = QStringLiteral("select jp.* from cmn_contractor.jur_person jp order by jp.s_caption");
 const QString TForm34::withPurchaseRequests = QStringLiteral(
@@ -15,6 +15,7 @@ DataSet& TForm34::list() const { return dm().jur_person; }
 // Anywhere in the short name, unlike the other lists.
 QString TForm34::searchFilter(const QString& typed) const { return likeAnywhereFilter(QStringLiteral("s_caption"), typed); }
 
+// The list's own two variants of its data set; the full one is what every other window reads.
 void TForm34::useText(const QString& sql) {
     DataSet& ds = list();
     if (ds.sql() == sql) return;
@@ -23,14 +24,10 @@ void TForm34::useText(const QString& sql) {
     if (wasOpen) ds.open();
 }
 
-void TForm34::choose(int mode, bool onlyWithRequests) {
-    Tag = mode;
-    showChooserCommands();
+bool TForm34::choose(int mode, std::function<bool(const ChosenRow&)> take, bool onlyWithRequests) {
     requestsOnly = onlyWithRequests;
     useText(requestsOnly ? withPurchaseRequests : allContractors);
-    list().open();
-    ui().showModal(*this);
-    list().close();
+    return chooseRow(mode, std::move(take));
 }
 
 void TForm34::showFromMenu() {
@@ -41,26 +38,13 @@ void TForm34::showFromMenu() {
     requestsVisible = true;
 }
 
-void TForm34::onAdd() {
-    TForm14& card = forms.get<TForm14>();
-    card.prepareNew();
-    ui().showModal(card);
-}
+void TForm34::onAdd() { addWith(forms.get<TForm14>()); }
 
-void TForm34::onEdit() {
-    if (Tag != 0) {
-        handChoiceBack(ChoiceKind::Contractor, QStringLiteral("s_full_caption"));
-        return;
-    }
-    if (list().isEmpty()) return;
-    const RecordPosition position(list());
-    TForm14& card = forms.get<TForm14>();
-    card.prepareChange(list());
-    ui().showModal(card);
-    position.restore(list());
-}
+void TForm34::onChange() { changeWith(forms.get<TForm14>()); }
 
-void TForm34::onDelete() { deleteCurrentRow(list(), QStringLiteral("cmn_contractor.jur_person")); }
+std::optional<sql::Statement> TForm34::deleteStatement(qint64 id) const {
+    return sql::statement("delete from cmn_contractor.jur_person where id={}", sql::id(id));
+}
 
 void TForm34::onRequestsClicked() {
     useText(requestsOnly ? withPurchaseRequests : allContractors);

@@ -1,7 +1,7 @@
 #pragma once
 // Contractors: the list "Контрагенты (34)" over the shared `jur_person`, its card "Ведение
-// контрагентов", and the same list as the contractor chooser of other windows (see chooser.h).
-#include "list_form.h"
+// контрагентов", and the same list as the contractor chooser of other windows.
+#include "data/list_form.h"
 
 class TForm34 : public ListForm {
     QOR_FORM(TForm34)
@@ -16,20 +16,21 @@ public:
     bool requestsVisible = true;  // the check box "Заявки"
     bool requestsOnly = false;    // ... ticked
 
-    // Opens the list as the contractor chooser of window TForm{mode} (the caller implements
-    // ChoiceReceiver), like TForm5::choose; `onlyWithRequests` ticks "Заявки" first (the receipt-order
+    // Opens the list as the contractor chooser of window TForm{mode}, like chooseRow, with the
+    // chosen row's `id` and full name; `onlyWithRequests` ticks "Заявки" first (the receipt-order
     // card offers only suppliers with purchase requests).
-    void choose(int mode, bool onlyWithRequests = false);
+    bool choose(int mode, std::function<bool(const ChosenRow&)> take, bool onlyWithRequests = false);
 
     void showFromMenu() override;  // and "Заявки" hidden while shown from the menu
     void onAdd() override;
-    void onEdit() override;  // mode 0: the card; a chooser mode: the choice
-    void onDelete() override;
     void onRequestsClicked();  // "Заявки" ticked or unticked: `jur_person` read again
     void onClosed() override;  // `jur_person` gets its full text back
 
 protected:
+    void onChange() override;
     QString searchFilter(const QString& typed) const override;
+    QString nameField() const override { return QStringLiteral("s_full_caption"); }
+    std::optional<sql::Statement> deleteStatement(qint64 id) const override;
 
 private:
     void useText(const QString& sql);

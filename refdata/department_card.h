@@ -2,10 +2,10 @@
 // The department card: name, description, parent department and, for a warehouse, its kind.
 #include <QStringList>
 
-#include "dataset.h"
-#include "form.h"
+#include "data/card_form.h"
+#include "data/dataset.h"
 
-class TForm31 : public Form {
+class TForm31 : public CardForm {
     QOR_FORM(TForm31)
 public:
     explicit TForm31(Forms& forms);
@@ -13,7 +13,6 @@ public:
     // Warehouse kinds; the index is the stored `type`.
     static const QStringList kinds;
 
-    qint64 id = 0;        // the department changed (mode 0)
     QString name;         // "Наименование"
     QString description;  // "Описание"
     qint64 parent = 0;    // "Род. подразделение", 0 for none
@@ -23,12 +22,18 @@ public:
     // The choices of "Род. подразделение".
     DataSet departments;
 
-    // Mode 1: name and description cleared, not a warehouse; the parent keeps its last value.
-    void prepareNew();
-    // Mode 0: the fields of the list's current row.
-    void prepareChange(const DataSet& row);
-
     void onStoreClicked();  // ticking "Склад" offers "Склад ГП", unticking clears the kind
-    void onSave();          // "Записать"
-    void onClosed() override;
+
+protected:
+    // Mode 1: name and description cleared, not a warehouse; the parent keeps its last value.
+    void clear() override;
+    void fill(const DataSet& row) override;
+    bool check() override;
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
+    void afterSave() override;
+
+private:
+    int savedKind() const { return store ? kind : -1; }
+    QString kindCaption() const;
 };

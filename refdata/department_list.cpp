@@ -1,25 +1,16 @@
 #include "department_list.h"
 
-#include "datamodule.h"
+#include "data/datamodule.h"
 #include "department_card.h"
 
 TForm30::TForm30(Forms& f) : ListForm(f, QStringLiteral("Подразделения (30)")) {}
 
 DataSet& TForm30::list() const { return dm().department; }
 
-void TForm30::onAdd() {
-    TForm31& card = forms.get<TForm31>();
-    card.prepareNew();
-    ui().showModal(card);
-}
+void TForm30::onAdd() { addWith(forms.get<TForm31>()); }
 
-void TForm30::onEdit() {
-    if (list().isEmpty()) return;
-    const RecordPosition position(list());
-    TForm31& card = forms.get<TForm31>();
-    card.prepareChange(list());
-    ui().showModal(card);
-    position.restore(list());
-}
+void TForm30::onChange() { changeWith(forms.get<TForm31>()); }
 
-void TForm30::onDelete() { deleteCurrentRow(list(), QStringLiteral("cmn_department.department")); }
+std::optional<sql::Statement> TForm30::deleteStatement(qint64 id) const {
+    return sql::statement("delete from cmn_department.department where id={}", sql::id(id));
+}

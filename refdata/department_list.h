@@ -1,7 +1,7 @@
 #pragma once
 // Departments, which are also the warehouses: the list "Подразделения (30)" over the shared
 // `department` and its card "Ведение подразделений (31)".
-#include "list_form.h"
+#include "data/list_form.h"
 
 class TForm30 : public ListForm {
     QOR_FORM(TForm30)
@@ -9,6 +9,8 @@ public:
     explicit TForm30(Forms& forms);
     DataSet& list() const override;
     void onAdd() override;
-    void onEdit() override;
-    void onDelete() override;
+
+protected:
+    void onChange() override;
+    std::optional<sql::Statement> deleteStatement(qint64 id) const override;
 };

@@ -102,6 +102,17 @@ TEST_F(DepartmentTest, ChangeFillsTheCardFromTheRowAndKeepsTheListPosition) {
     }
 }
 
+// The card changes the row it was opened for, even when the shared list has moved on meanwhile
+// (another window reading it while the card is open).
+TEST_F(DepartmentTest, TheCardChangesTheRowItWasOpenedFor) {
+    save(cutting, [&](TForm31& card) {
+        ASSERT_TRUE(dm.department.locate("id", QString::number(paintShop)));
+        card.name = "Участок резки №1";
+    });
+    EXPECT_EQ(row("id=" + QString::number(cutting)), QString("Участок резки №1||%1|-1|").arg(paintShop));
+    EXPECT_EQ(row("id=" + QString::number(paintShop)), "Цех покраски|Покраска|0|-1|");
+}
+
 TEST_F(DepartmentTest, TickingStoreOffersFinishedGoodsAndUntickingClearsTheKind) {
     TForm31& card = forms.get<TForm31>();
     card.store = true;

@@ -1,17 +1,16 @@
 #pragma once
 // The personnel card: the three parts of the name, department, position and role. Its statements go
 // through its own carrier `cmd_person`.
-#include "datamodule.h"
-#include "form.h"
+#include "data/card_form.h"
+#include "data/datamodule.h"
 
-class TForm2 : public Form {
+class TForm2 : public CardForm {
     QOR_FORM(TForm2)
 public:
     explicit TForm2(Forms& forms);
 
     Command cmd_person;
 
-    qint64 id = 0;          // the person changed (mode 2)
     QString surname;        // "Фамилия"
     QString firstName;      // "Имя"
     QString patronymic;     // "Отчество"
@@ -22,8 +21,11 @@ public:
     // The choices of the three drop-downs.
     DataSet departments, positions, roles;
 
-    void prepareNew();                       // mode 1, fields cleared
-    void prepareChange(const DataSet& row);  // mode 2, the list's current row
-    void onSave();                           // "Записать"
-    void onClosed() override;
+protected:
+    void clear() override;                   // mode 1, fields cleared
+    void fill(const DataSet& row) override;  // mode 2, the list's current row
+    bool check() override;
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
+    Command& carrier() override { return cmd_person; }
 };

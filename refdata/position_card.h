@@ -1,14 +1,13 @@
 #pragma once
 // The position card: name, description and the department the position belongs to.
-#include "dataset.h"
-#include "form.h"
+#include "data/card_form.h"
+#include "data/dataset.h"
 
-class TForm27 : public Form {
+class TForm27 : public CardForm {
     QOR_FORM(TForm27)
 public:
     explicit TForm27(Forms& forms);
 
-    qint64 id = 0;         // the position changed (mode 0)
     QString name;          // "Наименование"
     QString description;   // "Описание"
     qint64 department = 0; // "Подразделение", 0 for none
@@ -16,8 +15,11 @@ public:
     // The choices of "Подразделение".
     DataSet departments;
 
-    void prepareNew();                       // mode 1, fields cleared
-    void prepareChange(const DataSet& row);  // mode 0, the list's current row
-    void onSave();                           // "Записать"
-    void onClosed() override;
+protected:
+    void clear() override;                   // mode 1, fields cleared
+    void fill(const DataSet& row) override;  // mode 0, the list's current row
+    bool check() override;
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
+    void afterSave() override;
 };

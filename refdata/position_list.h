@@ -1,6 +1,6 @@
 #pragma once
 // Positions: the list "Должности" over the shared `staffpos` and its card "Ведение должностей".
-#include "list_form.h"
+#include "data/list_form.h"
 
 class TForm26 : public ListForm {
     QOR_FORM(TForm26)
@@ -8,6 +8,8 @@ public:
     explicit TForm26(Forms& forms);
     DataSet& list() const override;
     void onAdd() override;
-    void onEdit() override;
-    void onDelete() override;
+
+protected:
+    void onChange() override;
+    std::optional<sql::Statement> deleteStatement(qint64 id) const override;
 };

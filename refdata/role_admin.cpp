@@ -1,6 +1,6 @@
 #include "role_admin.h"
 
-#include "datamodule.h"
+#include "data/datamodule.h"
 #include "role_card.h"
 
 TForm35::TForm35(Forms& f) : ListForm(f, QStringLiteral("Роли")) {}
@@ -17,19 +17,8 @@ void TForm35::onClosed() {
     list().close();
 }
 
-void TForm35::onAdd() {
-    TForm58& card = forms.get<TForm58>();
-    card.prepareNew();
-    ui().showModal(card);
-    list().refresh();
-}
+void TForm35::onAdd() { addWith(forms.get<TForm58>()); }
 
-void TForm35::onEdit() {
-    if (list().isEmpty()) return;
-    const RecordPosition position(list());
-    TForm58& card = forms.get<TForm58>();
-    card.prepareChange(list());
-    ui().showModal(card);
-    list().refresh();
-    position.restore(list());
-}
+void TForm35::onChange() { changeWith(forms.get<TForm58>()); }
+
+void TForm35::afterCard() { list().refresh(); }

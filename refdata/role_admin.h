@@ -1,7 +1,7 @@
 #pragma once
 // Role administration: the list "Роли" over the shared `role`, where roles are added, changed and
 // switched on or off in the card "Ведение ролей (58)". Roles are never deleted.
-#include "list_form.h"
+#include "data/list_form.h"
 
 class TForm35 : public ListForm {
     QOR_FORM(TForm35)
@@ -14,5 +14,8 @@ public:
     void onShow() override;    // `role` opened
     void onClosed() override;  // ... and closed
     void onAdd() override;
-    void onEdit() override;
+
+protected:
+    void onChange() override;
+    void afterCard() override;  // `role` read again
 };

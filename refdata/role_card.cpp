@@ -1,38 +1,31 @@
 #include "role_card.h"
 
-#include "datamodule.h"
-#include "sql_text.h"
+#include "data/datamodule.h"
 
-TForm58::TForm58(Forms& f) : Form(f, QStringLiteral("Ведение ролей (58)")) {}
+TForm58::TForm58(Forms& f) : CardForm(f, QStringLiteral("Ведение ролей (58)"), 1, 0) {}
 
-void TForm58::prepareNew() {
-    Tag = 1;
-    id = 0;
+void TForm58::clear() {
     name.clear();
     systemName.clear();
     active = true;
 }
 
-void TForm58::prepareChange(const DataSet& row) {
-    Tag = 0;
-    id = row.asInt(QStringLiteral("id"));
+void TForm58::fill(const DataSet& row) {
     name = row.text(QStringLiteral("s_caption")).trimmed();
     systemName = row.text(QStringLiteral("s_name")).trimmed();
     active = row.asBool(QStringLiteral("b_active"));
 }
 
-void TForm58::onSave() {
-    if (!requireFilled({systemName, name})) return;
-    const QString n = sql::text(name.trimmed()), s = sql::text(systemName.trimmed());
-    const QString flag = active ? QStringLiteral("1") : QStringLiteral("0");
-    if (Tag == 1) {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO adm_role.roles(s_name, s_caption, d_begin, b_active)VALUES(") + s +
-                             QStringLiteral(", ") + n + QStringLiteral(", now()::t_date, ") + flag + QStringLiteral("::t_boolean)"));
-    } else {
-        const QString stamp = active ? QStringLiteral(", d_begin=now()::t_date, d_end=NULL") : QStringLiteral(", d_end=now()::t_date");
-        dm().cmd_all.execute(QStringLiteral("UPDATE adm_role.roles SET s_caption=") + n + QStringLiteral(", s_name= ") + s +
-                             QStringLiteral(", b_active= ") + flag + QStringLiteral("::t_boolean") + stamp +
-                             QStringLiteral(" where id=") + QString::number(id));
-    }
-    close();
+sql::Statement TForm58::insertStatement() const {
+    return sql::statement("INSERT INTO adm_role.roles(s_name, s_caption, d_begin, b_active)VALUES({}, {}, now()::t_date, {}::t_boolean)",
+                          sql::lit(systemName.trimmed()), sql::lit(name.trimmed()), sql::id(active ? 1 : 0));
+}
+
+sql::Statement TForm58::updateStatement() const {
+    const sql::Value n = sql::lit(name.trimmed()), s = sql::lit(systemName.trimmed());
+    if (active)
+        return sql::statement("UPDATE adm_role.roles SET s_caption={}, s_name= {}, b_active= 1::t_boolean, d_begin=now()::t_date, d_end=NULL where id={}",
+                              n, s, sql::id(id));
+    return sql::statement("UPDATE adm_role.roles SET s_caption={}, s_name= {}, b_active= 0::t_boolean, d_end=now()::t_date where id={}",
+                          n, s, sql::id(id));
 }

@@ -1,20 +1,22 @@
 #pragma once
 // The role card: name, system name and whether the role is active. Saving an active role stamps
 // today as its start date and clears the end date; saving an inactive one stamps the end date.
-#include "dataset.h"
-#include "form.h"
+#include "data/card_form.h"
+#include "data/dataset.h"
 
-class TForm58 : public Form {
+class TForm58 : public CardForm {
     QOR_FORM(TForm58)
 public:
     explicit TForm58(Forms& forms);
 
-    qint64 id = 0;       // the role changed (mode 0)
     QString name;        // "Наименование"
     QString systemName;  // "Ситемное имя"
     bool active = true;  // "Активна"
 
-    void prepareNew();                       // mode 1: fields cleared, "Активна" ticked
-    void prepareChange(const DataSet& row);  // mode 0: the list's current row
-    void onSave();                           // "Записать"
+protected:
+    void clear() override;                   // mode 1: fields cleared, "Активна" ticked
+    void fill(const DataSet& row) override;  // mode 0: the list's current row
+    bool check() override { return requireFilled({systemName, name}); }
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
 };

@@ -1,6 +1,6 @@
 #include "role_list.h"
 
-#include "datamodule.h"
+#include "data/datamodule.h"
 
 TForm32::TForm32(Forms& f) : ListForm(f, QStringLiteral("Роли")) {}
 

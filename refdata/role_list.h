@@ -1,6 +1,6 @@
 #pragma once
 // Roles, read only: the list "Роли" over the shared `role`, with a search box and no commands.
-#include "list_form.h"
+#include "data/list_form.h"
 
 class TForm32 : public ListForm {
     QOR_FORM(TForm32)

@@ -28,7 +28,7 @@ TEST_F(ViewsTest, ListShowsItsCommandsAsChooserAndFromTheMenu) {
                         !view.deleteButton->isHidden()});
     };
     ui.onShow<TForm5>(look);
-    list.choose(43);
+    list.chooseRow(43, [](const ChosenRow&) { return true; });
     ui.onShow<TForm5>(look);
     list.showFromMenu();
     ASSERT_EQ(seen.size(), 2u);

@@ -29,13 +29,12 @@ void TForm43::prepareChange(const DataSet& row) {
     focus = Box::Contractor;
 }
 
-void TForm43::onChooseContractor() { forms.get<TForm34>().choose(43); }
+void TForm43::onChooseContractor() {
+    forms.get<TForm34>().choose(43, [this](const ChosenRow& chosen) { return takeContractor(chosen); });
+}
 
-void TForm43::onChoosePerson() { forms.get<TForm5>().choose(43); }
-
-bool TForm43::takeChoice(ChoiceKind kind, qint64 id, const QString& name) {
-    if (kind == ChoiceKind::Contractor) return storeChoice(contractorId, contractorName, id, name);
-    return storeChoice(personId, personName, id, name);
+void TForm43::onChoosePerson() {
+    forms.get<TForm5>().chooseRow(43, [this](const ChosenRow& chosen) { return takePerson(chosen); });
 }
 
 void TForm43::onSave() {
@@ -45,18 +44,14 @@ void TForm43::onSave() {
         return;
     }
     if (Tag == 1) {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out)VALUES(%1, "
-                                            "%2, %3, %4)")
-                                 .arg(contractorId)
-                                 .arg(personId)
-                                 .arg(sql::dateLiteral(mnfDate), sql::dateLiteral(outDate)));
+        dm().cmd_all.execute(sql::statement("INSERT INTO mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out)VALUES({}, "
+                                            "{}, {}, {})",
+                                            sql::id(contractorId), sql::id(personId), sql::date(mnfDate), sql::date(outDate)));
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_doc SET id_jur_person=%1, id_person=%2, d_mnf=%3, d_out=%4 "
-                                            "where id=%5")
-                                 .arg(contractorId)
-                                 .arg(personId)
-                                 .arg(sql::dateLiteral(mnfDate), sql::dateLiteral(outDate))
-                                 .arg(requestId));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_doc SET id_jur_person={}, id_person={}, d_mnf={}, d_out={} "
+                                            "where id={}",
+                                            sql::id(contractorId), sql::id(personId), sql::date(mnfDate), sql::date(outDate),
+                                            sql::id(requestId)));
     }
     if (dm().app_doc.active()) refreshKeepingPosition(dm().app_doc);
     close();

@@ -6,11 +6,11 @@
 #include <QString>
 
 #include "data/form.h"
-#include "refdata/chooser.h"
+#include "data/chooser.h"
 
 class DataSet;
 
-class TForm43 : public Form, public ChoiceReceiver {
+class TForm43 : public Form {
     QOR_FORM(TForm43)
 public:
     explicit TForm43(Forms& forms);
@@ -34,5 +34,7 @@ public:
     void onChoosePerson();      // likewise the personnel list
     void onSave();              // "Записать"
 
-    bool takeChoice(ChoiceKind kind, qint64 id, const QString& name) override;
+    // What the two lists hand back (the common rule of storeChoice).
+    bool takeContractor(const ChosenRow& chosen) { return storeChoice(contractorId, contractorName, chosen); }
+    bool takePerson(const ChosenRow& chosen) { return storeChoice(personId, personName, chosen); }
 };

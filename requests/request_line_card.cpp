@@ -106,22 +106,22 @@ void TForm44::onSave() {
     }
     // Another workstation may have added the same product and colour meanwhile: the request is
     // locked and its lines counted again before the two inserts, which land together.
-    dm().control(QStringLiteral("select id from mnf_app.app_doc where id=%1 for update").arg(requestId));
+    dm().control(sql::statement("select id from mnf_app.app_doc where id={} for update", sql::id(requestId)));
     dm().Control.close();
     if (lineExists()) {
         focus = Box::Product;
         ui().error(kDuplicateLine);
         return;
     }
-    const QString q = dm().dec(quantity.trimmed());
-    const QString cost = dm().dec(costKnown ? cost_price.text(QStringLiteral("cost_price_20")) : QString());
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO mnf_app.app_spec(id_ii, cnt, id_app_doc, id_ral, id_gds, price, "
-                                        "cost_price, master_id)VALUES(%1, %2, %3, %4,%5, %6, %7,0)")
-                             .arg(QString::number(productId), q, QString::number(requestId), QString::number(colour),
-                                  QString::number(materialId), dm().dec(price.trimmed()), cost));
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO mnf_app.app_spec_ship(id_ii, id_app_doc, id_ral, cnt)VALUES(%1, %2, "
-                                        "%3, %4)")
-                             .arg(QString::number(productId), QString::number(requestId), QString::number(colour), q));
+    const sql::Value q = dm().decimal(quantity.trimmed());
+    const sql::Value cost = dm().decimal(costKnown ? cost_price.text(QStringLiteral("cost_price_20")) : QString());
+    dm().cmd_all.execute(sql::statement("INSERT INTO mnf_app.app_spec(id_ii, cnt, id_app_doc, id_ral, id_gds, price, "
+                                        "cost_price, master_id)VALUES({}, {}, {}, {},{}, {}, {},0)",
+                                        sql::id(productId), q, sql::id(requestId), sql::id(colour), sql::id(materialId),
+                                        dm().decimal(price.trimmed()), cost));
+    dm().cmd_all.execute(sql::statement("INSERT INTO mnf_app.app_spec_ship(id_ii, id_app_doc, id_ral, cnt)VALUES({}, {}, "
+                                        "{}, {})",
+                                        sql::id(productId), sql::id(requestId), sql::id(colour), q));
     // The lines window beneath shows the new line.
     TForm42& lines = forms.get<TForm42>();
     if (lines.app_spec.active()) refreshKeepingPosition(lines.app_spec);

@@ -76,11 +76,11 @@ void TForm42::onDelete() {
     }
     const RecordPosition position(app_spec);
     if (!ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) return;
-    const QString group = QStringLiteral("id_ii=%1 and id_ral=%2 and id_app_doc=%3").arg(item).arg(colour).arg(request);
+
     // The reserve of another workstation may have taken a line meanwhile: the lines are locked and
     // looked at again.
-    DataSet& locked = dm().control(QStringLiteral("select state from mnf_app.app_spec where ") + group +
-                                   QStringLiteral(" for update"));
+    DataSet& locked = dm().control(sql::statement("select state from mnf_app.app_spec where id_ii={} and id_ral={} and id_app_doc={} for update",
+                                                  sql::id(item), sql::id(colour), sql::id(request)));
     bool stillDrawnUp = true;
     for (locked.first(); !locked.eof(); locked.next())
         if (locked.asInt(QStringLiteral("state")) != 0) stillDrawnUp = false;
@@ -91,7 +91,8 @@ void TForm42::onDelete() {
         position.restore(app_spec);
         return;
     }
-    dm().cmd_all.execute(QStringLiteral("delete from  mnf_app.app_spec where ") + group);
+    dm().cmd_all.execute(sql::statement("delete from  mnf_app.app_spec where id_ii={} and id_ral={} and id_app_doc={}", sql::id(item),
+                                        sql::id(colour), sql::id(request)));
     app_spec.refresh();
     position.restore(app_spec);
 }

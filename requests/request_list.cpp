@@ -56,7 +56,7 @@ void TForm41::onDelete() {
     // Another workstation may have reserved a line while the question was open: the lines are
     // locked and looked at again before the request goes.
     DataSet& locked = dm().control(
-        QStringLiteral("select as2.state from mnf_app.app_spec as2 where as2.id_app_doc = %1 for update").arg(id));
+        sql::statement("select as2.state from mnf_app.app_spec as2 where as2.id_app_doc = {} for update", sql::id(id.toLongLong())));
     bool stillDrawnUp = true;
     for (locked.first(); !locked.eof(); locked.next())
         if (locked.asInt(QStringLiteral("state")) != 0) stillDrawnUp = false;
@@ -65,7 +65,7 @@ void TForm41::onDelete() {
         ui().error(kRequestHasLinesInWork);
         return;
     }
-    dm().cmd_all.execute(QStringLiteral("delete from mnf_app.app_doc where id=") + id);
+    dm().cmd_all.execute(sql::statement("delete from mnf_app.app_doc where id={}", sql::id(id.toLongLong())));
     ds.refresh();
     position.restore(ds);
 }

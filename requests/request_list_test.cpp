@@ -104,7 +104,7 @@ TEST_F(RequestList, ChangeOnlyWhileDrawnUp) {
         EXPECT_EQ(card.contractorName, QStringLiteral("ООО «Торговый дом Уралснаб»"));
         EXPECT_EQ(card.personName, QStringLiteral("Гусева Светлана Викторовна"));
         EXPECT_EQ(card.mnfDate, QDate::currentDate().addDays(14));
-        card.takeChoice(ChoiceKind::Contractor, kStroyMarket, QStringLiteral("ООО «СтройМаркет»"));
+        card.takeContractor({kStroyMarket, QStringLiteral("ООО «СтройМаркет»")});
         card.outDate = QDate(2031, 1, 2);
         clearSent();
         EXPECT_TRUE(run([&] { card.onSave(); }));

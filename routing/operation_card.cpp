@@ -45,20 +45,16 @@ void TForm10::onSave() {
 
     TForm33& tp = forms.get<TForm33>();
     DataSet& ops = dm().operation;
-    const QString priceText = dm().dec(price.trimmed());
+    const sql::Value priceText = dm().decimal(price.trimmed());
     if (Tag == 1) {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO mnf_operation.operation(id_type, id_state, price, id_inventory_items, "
-                                            "id_proc_tech, orderby)VALUES(") +
-                             QString::number(typeId) + QLatin1Char(',') + QString::number(resultKind) +
-                             QStringLiteral(" ,") + priceText + QStringLiteral(", ") + QString::number(tp.itemId) +
-                             QStringLiteral(", ") + QString::number(tp.tpId) + QStringLiteral(", ") +
-                             position.trimmed() + QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("INSERT INTO mnf_operation.operation(id_type, id_state, price, id_inventory_items, "
+                                            "id_proc_tech, orderby)VALUES({},{} ,{}, {}, {}, {})",
+                                            sql::id(typeId), sql::id(resultKind), priceText, sql::id(tp.itemId), sql::id(tp.tpId),
+                                            sql::whole(position)));
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_operation.operation SET id_type=") + QString::number(typeId) +
-                             QStringLiteral(", id_state=") + QString::number(resultKind) + QStringLiteral(", price=") +
-                             priceText + QStringLiteral(", id_inventory_items=") + QString::number(tp.itemId) +
-                             QStringLiteral(", orderby=") + position.trimmed() + QStringLiteral(" WHERE id=") +
-                             ops.text(QStringLiteral("id")));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_operation.operation SET id_type={}, id_state={}, price={}, id_inventory_items={}, orderby={} WHERE id={}",
+                                            sql::id(typeId), sql::id(resultKind), priceText, sql::id(tp.itemId),
+                                            sql::whole(position), sql::id(ops.asInt(QStringLiteral("id")))));
     }
     ops.close();
     ops.open();

@@ -9,14 +9,12 @@ void TForm9::onSave() {
     if (!requireFilled({name})) return;
     DataSet& types = dm().operation_type;
     if (Tag == 1) {
-        dm().cmd_all.execute(QStringLiteral("insert into mnf_operation.operation_type(s_caption, s_description)VALUES(") +
-                             sql::text(name.trimmed()) + QStringLiteral(" ,") + sql::text(description.trimmed()) +
-                             QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("insert into mnf_operation.operation_type(s_caption, s_description)VALUES({} ,{})",
+                                            sql::lit(name.trimmed()), sql::lit(description.trimmed())));
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_operation.operation_type SET s_caption=") +
-                             sql::text(name.trimmed()) + QStringLiteral(", s_description=") +
-                             sql::text(description.trimmed()) + QStringLiteral(" where id=") +
-                             types.text(QStringLiteral("id")));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_operation.operation_type SET s_caption={}, s_description={} where id={}",
+                                            sql::lit(name.trimmed()), sql::lit(description.trimmed()),
+                                            sql::id(types.asInt(QStringLiteral("id")))));
     }
     types.close();
     types.open();

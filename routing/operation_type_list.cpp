@@ -44,4 +44,6 @@ void TForm8::onEdit() {
     position.restore(ds);
 }
 
-void TForm8::onDelete() { deleteCurrentRow(list(), QStringLiteral("mnf_operation.operation_type")); }
+void TForm8::onDelete() { deleteCurrentRow(list(), [](qint64 id) {
+        return sql::statement("delete from mnf_operation.operation_type where id={}", sql::id(id));
+    }); }

@@ -134,13 +134,12 @@ void TForm33::save(bool exitAfter) {
     }
     if (!ui().ask(QStringLiteral("Сохранить изменения?"), QStringLiteral("Сохраннение"), Icon::Question)) return done();
 
-    const QString name = sql::text(nameBox.trimmed());
+    const sql::Value name = sql::lit(nameBox.trimmed());
     if (Tag == 1 || Tag == 11 || tpId == 0) {
         // The key comes back from the insert itself: another workstation inserting at the same
         // moment cannot hand us its tech process.
-        DataSet& r = dm().control(QStringLiteral("insert into mnf_proc_tech.proc_tech(s_caption, id_inventory_items, id_gds)VALUES(") +
-                                  name + QStringLiteral(" ,") + QString::number(itemId) + QStringLiteral(" ,") +
-                                  QString::number(materialId) + QStringLiteral(") returning id"));
+        DataSet& r = dm().control(sql::statement("insert into mnf_proc_tech.proc_tech(s_caption, id_inventory_items, id_gds)VALUES({} ,{} ,{}) returning id",
+                                                 name, sql::id(itemId), sql::id(materialId)));
         tpId = r.asInt(QStringLiteral("id"));
         r.close();
         headerCaption = QStringLiteral("Техпроцесс № ") + QString::number(tpId);
@@ -150,10 +149,8 @@ void TForm33::save(bool exitAfter) {
         list.open();
         Tag = 0;
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_proc_tech.proc_tech SET s_caption=") + name +
-                             QStringLiteral(", id_inventory_items=") + QString::number(itemId) +
-                             QStringLiteral(", id_gds=") + QString::number(materialId) + QStringLiteral(" where id=") +
-                             QString::number(tpId));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_proc_tech.proc_tech SET s_caption={}, id_inventory_items={}, id_gds={} where id={}",
+                                            name, sql::id(itemId), sql::id(materialId), sql::id(tpId)));
         list.close();
         list.open();
     }
@@ -214,7 +211,7 @@ void TForm33::onDelete() {
     if (!operationsEnabled() || !ops.active() || ops.isEmpty()) return;
     const RecordPosition position(ops);
     if (ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) {
-        dm().cmd_all.execute(QStringLiteral("delete from mnf_operation.operation where id=") + ops.text(QStringLiteral("id")));
+        dm().cmd_all.execute(sql::statement("delete from mnf_operation.operation where id={}", sql::id(ops.asInt(QStringLiteral("id")))));
         ops.close();
         ops.open();
     }

@@ -107,7 +107,7 @@ void TForm4::onDelete() {
     const RecordPosition position(pt);
     if (ui().ask(QStringLiteral("Удалить строку (будет удалена вся спецификация ТП)?"), QStringLiteral("Удаление"),
                  Icon::Question)) {
-        dm().cmd_all.execute(QStringLiteral("delete from mnf_proc_tech.proc_tech where id=") + pt.text(QStringLiteral("id")));
+        dm().cmd_all.execute(sql::statement("delete from mnf_proc_tech.proc_tech where id={}", sql::id(pt.asInt(QStringLiteral("id")))));
         pt.close();
         pt.open();
     }

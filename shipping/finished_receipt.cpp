@@ -80,8 +80,7 @@ void TForm53::onToggle() {
     if (showsLines || !app_spec_in.active() || app_spec_in.isEmpty()) return;
     const qint64 id = app_spec_in.asInt(QStringLiteral("id"));
     // A line received meanwhile at another workstation must not be offered for receipt again.
-    DataSet& fresh = dm().control(QStringLiteral("select accept_stock from mnf_app.app_spec where id=") + num(id) +
-                                  QStringLiteral(" for update"));
+    DataSet& fresh = dm().control(sql::statement("select accept_stock from mnf_app.app_spec where id={} for update", sql::id(id)));
     const bool received = fresh.isEmpty() || fresh.asInt(QStringLiteral("accept_stock")) == 2;
     dm().Control.close();
     if (received) {
@@ -101,10 +100,10 @@ void TForm53::onToggle() {
             work = round4(app_spec_in.asDouble(QStringLiteral("cnt")) * q_job_price.asDouble(QStringLiteral("job_price")));
             q_job_price.close();
         }
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET accept_stock=1, job_price=") + dm().decComputed(work) +
-                             QStringLiteral(" where id=") + num(id));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET accept_stock=1, job_price={} where id={}", dm().computed(work),
+                                            sql::id(id)));
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET accept_stock=0, job_price=0 where id=") + num(id));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET accept_stock=0, job_price=0 where id={}", sql::id(id)));
     }
     readCandidates();
 }
@@ -150,9 +149,9 @@ bool TForm53::receive(qint64 line, const QString& marka, qint64 product, qint64 
     // The line is locked and read again: a line received at another workstation meanwhile is not
     // received twice, one unmarked there is not received at all.
     DataSet& fresh = dm().control(
-        QStringLiteral("select as2.accept_stock, as2.done, as2.job_price, as2.gds_price, (as2.job_price + "
-                       "as2.gds_price)::t_money as one_price from mnf_app.app_spec as2 where as2.id=") +
-        num(line) + QStringLiteral(" for update"));
+        sql::statement("select as2.accept_stock, as2.done, as2.job_price, as2.gds_price, (as2.job_price + "
+                       "as2.gds_price)::t_money as one_price from mnf_app.app_spec as2 where as2.id={} for update",
+                       sql::id(line)));
     int mark = 2;  // a line gone meanwhile counts as taken
     QString doneText, totalText;
     double total = 0, work = 0, material = 0, received = 0;
@@ -175,8 +174,7 @@ bool TForm53::receive(qint64 line, const QString& marka, qint64 product, qint64 
         return false;
     }
     // Receipts of one product wait for each other: each averages over what the one before left.
-    dm().control(QStringLiteral("select id from cmn_inventory_items.inventory_items where id=") + num(product) +
-                 QStringLiteral(" for no key update"));
+    dm().control(sql::statement("select id from cmn_inventory_items.inventory_items where id={} for no key update", sql::id(product)));
     dm().Control.close();
 
     stock_price.close();
@@ -201,15 +199,13 @@ bool TForm53::receive(qint64 line, const QString& marka, qint64 product, qint64 
         return false;
     }
     const Costs now = averageCosts(old, onHand, total, work, material, received);
-    const QString price = dm().decComputed(now.price), job = dm().decComputed(now.job),
-                  goods = dm().decComputed(now.goods);
-    const QString order = num(orderId), store = num(orderWarehouse), item = num(product), ral = num(colour),
-                  id = num(line);
+    const sql::Value price = dm().computed(now.price), job = dm().computed(now.job), goods = dm().computed(now.goods);
+    const sql::Value order = sql::id(orderId), store = sql::id(orderWarehouse), item = sql::id(product), ral = sql::id(colour),
+                     id = sql::id(line);
 
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price, "
-                                        "id_app_spec, accept) VALUES(") +
-                         item + QStringLiteral(", ") + order + QStringLiteral(", 4, ") + dm().dec(doneText) +
-                         QStringLiteral(", ") + dm().dec(totalText) + QStringLiteral(", ") + id + QStringLiteral(", true)"));
+    dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price, "
+                                        "id_app_spec, accept) VALUES({}, {}, 4, {}, {}, {}, true)",
+                                        item, order, dm().decimal(doneText), dm().decimal(totalText), id));
     cnt_stock.close();
     cnt_stock.setParam(QStringLiteral("p_id_stock"), orderWarehouse);
     cnt_stock.setParam(QStringLiteral("p_id_ii"), product);
@@ -217,29 +213,23 @@ bool TForm53::receive(qint64 line, const QString& marka, qint64 product, qint64 
     cnt_stock.open();
     const bool hasRow = cnt_stock.asInt(QStringLiteral("cnt")) != 0;
     cnt_stock.close();
-    const QString quantity = dm().decComputed(received);
+    const sql::Value quantity = dm().computed(received);
     if (hasRow) {
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET count=count+") + quantity + QStringLiteral(", price=") +
-                             price + QStringLiteral(", job_price=") + job + QStringLiteral(", gds_price=") + goods +
-                             QStringLiteral(" WHERE id_stock=") + store + QStringLiteral(" AND id_ii=") + item +
-                             QStringLiteral(" AND id_ral=") + ral);
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET count=count+{}, price={}, job_price={}, gds_price={} "
+                                            "WHERE id_stock={} AND id_ii={} AND id_ral={}",
+                                            quantity, price, job, goods, store, item, ral));
     } else {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.stock (id_stock, id_ii, id_ral, count, price, job_price, "
-                                            "gds_price)VALUES(") +
-                             store + QStringLiteral(", ") + item + QStringLiteral(", ") + ral + QStringLiteral(", ") + quantity +
-                             QStringLiteral(", ") + price + QStringLiteral(", ") + job + QStringLiteral(", ") + goods +
-                             QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.stock (id_stock, id_ii, id_ral, count, price, job_price, "
+                                            "gds_price)VALUES({}, {}, {}, {}, {}, {}, {})",
+                                            store, item, ral, quantity, price, job, goods));
     }
     if (dm().stock.active()) dm().stock.refresh();
     TForm51& orders = forms.get<TForm51>();
     if (orders.stock_in.active()) orders.stock_in.refresh();
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET price=") + price + QStringLiteral(", job_price=") + job +
-                         QStringLiteral(", gds_price=") + goods + QStringLiteral(" WHERE id_ii=") + item +
-                         QStringLiteral(" AND id_ral=") + ral);
-    dm().cmd_all.execute(QStringLiteral("UPDATE cmn_inventory_items.inventory_items set cost_price = ") + price +
-                         QStringLiteral(" WHERE id=") + item);
-    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET accept_stock=2, id_stock_in=") + order +
-                         QStringLiteral(" where id=") + id);
-    dm().cmd_all.execute(QStringLiteral("UPDATE accounts_dep.smena SET ok='ok' where id_doc_item=") + id);
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET price={}, job_price={}, gds_price={} WHERE id_ii={} AND id_ral={}",
+                                        price, job, goods, item, ral));
+    dm().cmd_all.execute(sql::statement("UPDATE cmn_inventory_items.inventory_items set cost_price = {} WHERE id={}", price, item));
+    dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET accept_stock=2, id_stock_in={} where id={}", order, id));
+    dm().cmd_all.execute(sql::statement("UPDATE accounts_dep.smena SET ok='ok' where id_doc_item={}", id));
     return true;
 }

@@ -23,9 +23,8 @@ void TForm54::onShow() {
 void TForm54::onSave() {
     if (!requireBoxes(*this, focus, {{!department, Box::Department}, {!warehouse, Box::Warehouse}})) return;
     focus = Box::None;
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, "
-                                        "id_department)VALUES(") +
-                         sql::dateLiteral(date) + QStringLiteral(", 0, ") + QString::number(*department) +
-                         QStringLiteral(", ") + QString::number(*warehouse) + QLatin1Char(')'));
+    dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, "
+                                        "id_department)VALUES({}, 0, {}, {})",
+                                        sql::date(date), sql::id(*department), sql::id(*warehouse)));
     close();
 }

@@ -55,14 +55,13 @@ void TForm51::onDelete() {
     if (!ui().ask(QStringLiteral("Удалить заявку?"), QStringLiteral("Удаление"), Icon::Question)) return;
     // Another workstation may have taken lines into the order while the question was open: the
     // order is locked and counted again before it goes.
-    DataSet& order = dm().control(QStringLiteral("select id from stk_stocks.stock_in where id=") + id +
-                                  QStringLiteral(" for update"));
+    DataSet& order = dm().control(sql::statement("select id from stk_stocks.stock_in where id={} for update", sql::id(id.toLongLong())));
     const bool exists = !order.isEmpty();
     dm().Control.close();
     if (exists && acceptedLines() != 0) {
         ui().error(kOrderHasAcceptedLines);
     } else if (exists) {
-        dm().cmd_all.execute(QStringLiteral("delete from stk_stocks.stock_in where id=") + id);
+        dm().cmd_all.execute(sql::statement("delete from stk_stocks.stock_in where id={}", sql::id(id.toLongLong())));
     }
     stock_in.refresh();
     position.restore(stock_in);

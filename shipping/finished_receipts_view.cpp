@@ -1,6 +1,6 @@
 #include "shipping/finished_receipts_view.h"
 
-#include "refdata/list_form_view.h"
+#include "data/widgets/list_form_view.h"
 
 TForm51View::TForm51View(TForm51& logic, QWidget* parent)
     : ListWindowView(logic, logic.stock_in,

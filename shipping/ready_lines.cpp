@@ -56,7 +56,7 @@ void TForm70::onChoose() {
 
 void TForm70::putOnShipment() {
     if (quantity <= 0 || storeId <= 0 || !app_spec.active() || app_spec.isEmpty()) return;
-    if (!reserve(QString::number(forms.get<TForm69>().shipmentId))) return;
+    if (!reserve(forms.get<TForm69>().shipmentId)) return;
     TForm69& lines = forms.get<TForm69>();
     lines.app_spec.close();
     lines.app_spec.open();
@@ -66,26 +66,25 @@ void TForm70::putOnShipment() {
 // Another workstation may have put the same quantity on a shipment, or reserved the same stock,
 // since the quantity was typed: the document, the request, the ledger row and the stock row are
 // locked and what is left and free is read again.
-bool TForm70::reserve(const QString& shipment) {
-    const QString item = app_spec.text(QStringLiteral("id_ii")), ral = app_spec.text(QStringLiteral("id_ral")),
-                  request = app_spec.text(QStringLiteral("id_app_doc")), price = dm().dec(app_spec.text(QStringLiteral("price"))),
-                  store = QString::number(storeId), q = dm().decComputed(quantity);
-    DataSet& doc = dm().control(QStringLiteral("select state from stk_stocks.stock_out where id=") + shipment +
-                                QStringLiteral(" for no key update"));
+bool TForm70::reserve(qint64 shipmentId) {
+    const sql::Value item = sql::id(app_spec.asInt(QStringLiteral("id_ii"))), ral = sql::id(app_spec.asInt(QStringLiteral("id_ral"))),
+                     request = sql::id(app_spec.asInt(QStringLiteral("id_app_doc"))),
+                     price = dm().decimal(app_spec.text(QStringLiteral("price"))), store = sql::id(storeId),
+                     q = dm().computed(quantity), shipment = sql::id(shipmentId);
+    DataSet& doc = dm().control(sql::statement("select state from stk_stocks.stock_out where id={} for no key update", shipment));
     const bool open = !doc.isEmpty() && doc.asInt(QStringLiteral("state")) == 0;
     dm().Control.close();
     if (!open) {
-        ui().error(QStringLiteral("Заявка на отгрузку № %1 уже отгружена или удалена на другом рабочем месте.").arg(shipment));
+        ui().error(QStringLiteral("Заявка на отгрузку № %1 уже отгружена или удалена на другом рабочем месте.").arg(shipmentId));
         return false;
     }
-    dm().control(QStringLiteral("select state from mnf_app.app_doc where id=") + request + QStringLiteral(" for no key update"));
+    dm().control(sql::statement("select state from mnf_app.app_doc where id={} for no key update", request));
     DataSet& left = dm().control(
-        QStringLiteral("select (select sum(as1.done) from mnf_app.app_spec as1 where as1.id_ii=ash.id_ii and "
+        sql::statement("select (select sum(as1.done) from mnf_app.app_spec as1 where as1.id_ii=ash.id_ii and "
                        "as1.id_ral=ash.id_ral and as1.id_app_doc=ash.id_app_doc and (as1.state=3 or as1.state=4) and "
-                       "as1.accept_stock=2 and as1.price=") +
-        price + QStringLiteral(")-ash.shipped as done_shipped from mnf_app.app_spec_ship ash where ash.id_ii=") + item +
-        QStringLiteral(" and ash.id_ral=") + ral + QStringLiteral(" and ash.id_app_doc=") + request +
-        QStringLiteral(" for update"));
+                       "as1.accept_stock=2 and as1.price={})-ash.shipped as done_shipped from mnf_app.app_spec_ship ash "
+                       "where ash.id_ii={} and ash.id_ral={} and ash.id_app_doc={} for update",
+                       price, item, ral, request));
     const double demand = left.asDouble(QStringLiteral("done_shipped"));
     dm().Control.close();
     if (quantity > demand) {
@@ -93,9 +92,9 @@ bool TForm70::reserve(const QString& shipment) {
         app_spec.refresh();
         return false;
     }
-    DataSet& stock = dm().control(QStringLiteral("select count-reserve as cnt from stk_stocks.stock where id_ii=") + item +
-                                  QStringLiteral(" and id_ral=") + ral + QStringLiteral(" and id_stock=") + store +
-                                  QStringLiteral(" for update"));
+    DataSet& stock = dm().control(
+        sql::statement("select count-reserve as cnt from stk_stocks.stock where id_ii={} and id_ral={} and id_stock={} for update", item,
+                       ral, store));
     const double free = stock.isEmpty() ? 0 : stock.asDouble(QStringLiteral("cnt"));
     dm().Control.close();
     if (quantity > free) {
@@ -103,18 +102,14 @@ bool TForm70::reserve(const QString& shipment) {
         app_spec.refresh();
         return false;
     }
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, id_app_spec, "
-                                        "id_app_doc, id_stock, id_ral)VALUES(") +
-                         item + QStringLiteral(", ") + shipment + QStringLiteral(", ") + q + QStringLiteral(", ") + price +
-                         QStringLiteral(", 0, ") + request + QStringLiteral(", ") + store + QStringLiteral(", ") + ral +
-                         QLatin1Char(')'));
-    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=4  WHERE id_ii=") + item +
-                         QStringLiteral(" AND id_ral=") + ral + QStringLiteral(" AND id_app_doc=") + request +
-                         QStringLiteral(" AND state=3"));
-    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec_ship SET shipped=shipped+") + q +
-                         QStringLiteral(" WHERE id_ii=") + item + QStringLiteral(" AND id_ral=") + ral +
-                         QStringLiteral(" AND id_app_doc=") + request);
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve+") + q + QStringLiteral(" where id_ii=") +
-                         item + QStringLiteral(" and id_ral=") + ral + QStringLiteral(" and id_stock=") + store);
+    dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, id_app_spec, "
+                                        "id_app_doc, id_stock, id_ral)VALUES({}, {}, {}, {}, 0, {}, {}, {})",
+                                        item, shipment, q, price, request, store, ral));
+    dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET state=4  WHERE id_ii={} AND id_ral={} AND id_app_doc={} AND state=3",
+                                        item, ral, request));
+    dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec_ship SET shipped=shipped+{} WHERE id_ii={} AND id_ral={} AND id_app_doc={}",
+                                        q, item, ral, request));
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve+{} where id_ii={} and id_ral={} and id_stock={}", q,
+                                        item, ral, store));
     return true;
 }

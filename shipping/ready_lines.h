@@ -34,7 +34,7 @@ public:
     void putOnShipment();
 
 private:
-    bool reserve(const QString& shipment);
+    bool reserve(qint64 shipment);
 };
 
 inline const QString kMoreThanDemand = QStringLiteral("Количество не может быть больше потребности");

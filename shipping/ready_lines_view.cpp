@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-#include "refdata/list_form_view.h"
+#include "data/widgets/list_form_view.h"
 #include "shipping/finished_store_view.h"
 
 TForm70View::TForm70View(TForm70& logic, QWidget* parent)

@@ -18,13 +18,12 @@ void TForm68::prepareNew() {
 
 void TForm68::onShow() { focus = Box::Contractor; }
 
-void TForm68::onChoosePerson() { forms.get<TForm5>().choose(68); }
+void TForm68::onChoosePerson() {
+    forms.get<TForm5>().chooseRow(68, [this](const ChosenRow& chosen) { return takePerson(chosen); });
+}
 
-void TForm68::onChooseContractor() { forms.get<TForm34>().choose(68); }
-
-bool TForm68::takeChoice(ChoiceKind kind, qint64 id, const QString& name) {
-    if (kind == ChoiceKind::Person) return storeChoice(personId, person, id, name);
-    return storeChoice(contractorId, contractor, id, name);
+void TForm68::onChooseContractor() {
+    forms.get<TForm34>().choose(68, [this](const ChosenRow& chosen) { return takeContractor(chosen); });
 }
 
 void TForm68::onSave() {
@@ -32,9 +31,8 @@ void TForm68::onSave() {
                       {{contractor.trimmed().isEmpty(), Box::Contractor}, {person.trimmed().isEmpty(), Box::Person}}))
         return;
     focus = Box::None;
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.stock_out(id_person, id_jur_pers, id_accomp_doc, "
-                                        "date_out)VALUES(") +
-                         QString::number(personId) + QStringLiteral(", ") + QString::number(contractorId) +
-                         QStringLiteral(", 0, ") + sql::dateLiteral(date) + QLatin1Char(')'));
+    dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.stock_out(id_person, id_jur_pers, id_accomp_doc, "
+                                        "date_out)VALUES({}, {}, 0, {})",
+                                        sql::id(personId), sql::id(contractorId), sql::date(date)));
     close();
 }

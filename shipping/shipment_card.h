@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "data/form.h"
-#include "refdata/chooser.h"
+#include "data/chooser.h"
 
-class TForm68 : public Form, public ChoiceReceiver {
+class TForm68 : public Form {
     QOR_FORM(TForm68)
 public:
     explicit TForm68(Forms& forms);
@@ -27,7 +27,9 @@ public:
 
     void onChoosePerson();      // "..." beside "Исполнитель:"
     void onChooseContractor();  // "..." beside "Контрагент:"
-    bool takeChoice(ChoiceKind kind, qint64 id, const QString& name) override;
+    // What the two lists hand back (the common rule of storeChoice).
+    bool takePerson(const ChosenRow& chosen) { return storeChoice(personId, person, chosen); }
+    bool takeContractor(const ChosenRow& chosen) { return storeChoice(contractorId, contractor, chosen); }
     void onSave();  // "Записать"
 
     std::function<QDate()> today = [] { return QDate::currentDate(); };

@@ -2,7 +2,7 @@
 
 #include "data/datamodule.h"
 #include "data/sql_text.h"
-#include "refdata/list_form.h"
+#include "data/list_form.h"
 #include "shipping/ready_lines.h"
 #include "shipping/shipment_list.h"
 
@@ -69,13 +69,11 @@ void TForm69::onAdd() {
     ready.app_spec.close();
 }
 
-bool TForm69::lockLine(const QString& line, const QString& request) {
+bool TForm69::lockLine(qint64 line, qint64 request) {
     // The document and the request first: what closes them reads all their lines afterwards.
-    dm().control(QStringLiteral("select state from stk_stocks.stock_out where id=") + QString::number(shipmentId) +
-                 QStringLiteral(" for no key update"));
-    dm().control(QStringLiteral("select state from mnf_app.app_doc where id=") + request + QStringLiteral(" for no key update"));
-    DataSet& fresh = dm().control(QStringLiteral("select so_state from stk_stocks.spec_out where id=") + line +
-                                  QStringLiteral(" for update"));
+    dm().control(sql::statement("select state from stk_stocks.stock_out where id={} for no key update", sql::id(shipmentId)));
+    dm().control(sql::statement("select state from mnf_app.app_doc where id={} for no key update", sql::id(request)));
+    DataSet& fresh = dm().control(sql::statement("select so_state from stk_stocks.spec_out where id={} for update", sql::id(line)));
     const bool open = !fresh.isEmpty() && fresh.asInt(QStringLiteral("so_state")) == 0;
     dm().Control.close();
     if (open) return true;
@@ -92,18 +90,17 @@ void TForm69::onDelete() {
     }
     const RecordPosition position(app_spec);
     if (!ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) return;
-    const QString id = app_spec.text(QStringLiteral("id")), item = app_spec.text(QStringLiteral("id_ii")),
-                  ral = app_spec.text(QStringLiteral("id_ral")), request = app_spec.text(QStringLiteral("id_app_doc")),
-                  store = app_spec.text(QStringLiteral("id_stock")),
-                  quantity = dm().dec(app_spec.text(QStringLiteral("cnt_gds")));
-    if (!lockLine(id, request)) return;
-    dm().cmd_all.execute(QStringLiteral("delete from  stk_stocks.spec_out where id=") + id);
-    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec_ship SET shipped=shipped-") + quantity +
-                         QStringLiteral(" WHERE id_ii=") + item + QStringLiteral(" AND id_ral=") + ral +
-                         QStringLiteral(" AND id_app_doc=") + request);
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve-") + quantity +
-                         QStringLiteral(" where id_ii=") + item + QStringLiteral(" and id_ral=") + ral +
-                         QStringLiteral(" and id_stock=") + store);
+    const qint64 line = app_spec.asInt(QStringLiteral("id")), doc = app_spec.asInt(QStringLiteral("id_app_doc"));
+    const sql::Value id = sql::id(line), item = sql::id(app_spec.asInt(QStringLiteral("id_ii"))),
+                     ral = sql::id(app_spec.asInt(QStringLiteral("id_ral"))), request = sql::id(doc),
+                     store = sql::id(app_spec.asInt(QStringLiteral("id_stock"))),
+                     quantity = dm().decimal(app_spec.text(QStringLiteral("cnt_gds")));
+    if (!lockLine(line, doc)) return;
+    dm().cmd_all.execute(sql::statement("delete from  stk_stocks.spec_out where id={}", id));
+    dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec_ship SET shipped=shipped-{} WHERE id_ii={} AND id_ral={} AND id_app_doc={}",
+                                        quantity, item, ral, request));
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve-{} where id_ii={} and id_ral={} and id_stock={}",
+                                        quantity, item, ral, store));
     app_spec.refresh();
     DataSet& ready = forms.get<TForm70>().app_spec;
     if (ready.active()) ready.refresh();
@@ -118,9 +115,9 @@ void TForm69::onShip() {
 void TForm69::onDoubleClick() {
     if (!app_spec.active() || app_spec.isEmpty() || app_spec.asInt(QStringLiteral("so_state")) != 0) return;
     if (forms.get<TForm67>().Tag == 50) {
-        const QString id = app_spec.text(QStringLiteral("id"));
-        if (!lockLine(id, app_spec.text(QStringLiteral("id_app_doc")))) return;
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_out SET accept=(not accept) where id=") + id);
+        const qint64 id = app_spec.asInt(QStringLiteral("id"));
+        if (!lockLine(id, app_spec.asInt(QStringLiteral("id_app_doc")))) return;
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.spec_out SET accept=(not accept) where id={}", sql::id(id)));
         refreshLines();
     }
     // Ships in either mode, whether "Отгрузить" is shown and enabled or not.
@@ -130,44 +127,42 @@ void TForm69::onDoubleClick() {
 void TForm69::shipCurrent() {
     if (!app_spec.active() || app_spec.isEmpty() || app_spec.asInt(QStringLiteral("so_state")) != 0) return;
     const RecordPosition position(app_spec);
-    const QString id = app_spec.text(QStringLiteral("id")), item = app_spec.text(QStringLiteral("id_ii")),
-                  ral = app_spec.text(QStringLiteral("id_ral")), request = app_spec.text(QStringLiteral("id_app_doc")),
-                  store = app_spec.text(QStringLiteral("id_stock")),
-                  quantity = dm().dec(app_spec.text(QStringLiteral("cnt_gds")));
-    if (!lockLine(id, request)) return;
+    const qint64 line = app_spec.asInt(QStringLiteral("id")), product = app_spec.asInt(QStringLiteral("id_ii")),
+                 colour = app_spec.asInt(QStringLiteral("id_ral")), doc = app_spec.asInt(QStringLiteral("id_app_doc"));
+    const sql::Value id = sql::id(line), item = sql::id(product), ral = sql::id(colour), request = sql::id(doc),
+                     store = sql::id(app_spec.asInt(QStringLiteral("id_stock"))),
+                     quantity = dm().decimal(app_spec.text(QStringLiteral("cnt_gds")));
+    if (!lockLine(line, doc)) return;
     all_shipped.close();
-    all_shipped.setParam(QStringLiteral("id_ii"), item.toLongLong());
-    all_shipped.setParam(QStringLiteral("id_ral"), ral.toLongLong());
-    all_shipped.setParam(QStringLiteral("id_app_doc"), request.toLongLong());
+    all_shipped.setParam(QStringLiteral("id_ii"), product);
+    all_shipped.setParam(QStringLiteral("id_ral"), colour);
+    all_shipped.setParam(QStringLiteral("id_app_doc"), doc);
     all_shipped.open();
     // Nothing left to put on shipment lines; more than ordered (an excess made and shipped) counts
     // the same.
     const bool allOnLines = all_shipped.asDouble(QStringLiteral("all_shipped")) <= 0;
     all_shipped.close();
     if (allOnLines) {
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=5 WHERE id_ii=") + item +
-                             QStringLiteral(" AND id_ral=") + ral + QStringLiteral(" AND id_app_doc=") + request +
-                             QStringLiteral(" AND state=4"));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET state=5 WHERE id_ii={} AND id_ral={} AND id_app_doc={} AND state=4",
+                                            item, ral, request));
         all_sh_app_doc.close();
-        all_sh_app_doc.setParam(QStringLiteral("id_app_doc"), request.toLongLong());
+        all_sh_app_doc.setParam(QStringLiteral("id_app_doc"), doc);
         all_sh_app_doc.open();
         const bool requestShipped = all_sh_app_doc.asInt(QStringLiteral("min_state")) == 5;
         all_sh_app_doc.close();
         if (requestShipped)
-            dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_doc SET state=1 WHERE id=") + request);
+            dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_doc SET state=1 WHERE id={}", request));
     }
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_out SET so_state=1 where id=") + id);
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET count=count-") + quantity +
-                         QStringLiteral(", reserve=reserve-") + quantity + QStringLiteral(" where id_ii=") + item +
-                         QStringLiteral(" and id_ral=") + ral + QStringLiteral(" and id_stock=") + store);
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.spec_out SET so_state=1 where id={}", id));
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET count=count-{}, reserve=reserve-{} where id_ii={} and id_ral={} and id_stock={}",
+                                        quantity, quantity, item, ral, store));
     all_sh_so.close();
     all_sh_so.setParam(QStringLiteral("id_stock_out"), shipmentId);
     all_sh_so.open();
     const bool documentShipped = all_sh_so.asInt(QStringLiteral("min_state")) == 1;
     all_sh_so.close();
     if (documentShipped) {
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock_out SET state=1 WHERE id=") +
-                             QString::number(shipmentId));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock_out SET state=1 WHERE id={}", sql::id(shipmentId)));
         // A shipped document offers nothing more.
         shipmentState = 1;
         addEnabled = deleteEnabled = shipEnabled = false;

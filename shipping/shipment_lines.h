@@ -42,7 +42,7 @@ private:
     void refreshLines();
     // Locks the document and the line's request, then the line; false (with a message and the list
     // read again) when the line was shipped or deleted meanwhile.
-    bool lockLine(const QString& line, const QString& request);
+    bool lockLine(qint64 line, qint64 request);
     void shipCurrent();
 };
 

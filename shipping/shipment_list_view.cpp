@@ -1,6 +1,6 @@
 #include "shipping/shipment_list_view.h"
 
-#include "refdata/list_form_view.h"
+#include "data/widgets/list_form_view.h"
 
 TForm67View::TForm67View(TForm67& logic, QWidget* parent)
     : ListWindowView(logic, logic.stock_out,

@@ -77,16 +77,16 @@ void TForm73::onSave() {
         return;
     }
     const DataSet& s = *source;
-    const QString id = s.text(QStringLiteral("id")), item = s.text(QStringLiteral("id_ii")),
-                  ral = s.text(QStringLiteral("id_ral")), to = QString::number(*target);
+    const QString id = s.text(QStringLiteral("id"));
+    const qint64 product = s.asInt(QStringLiteral("id_ii")), colour = s.asInt(QStringLiteral("id_ral"));
+    const sql::Value row = sql::id(s.asInt(QStringLiteral("id"))), item = sql::id(product), ral = sql::id(colour),
+                     to = sql::id(*target);
     // Transfers and receipts of one item wait for each other (so that a new target row is made
     // once); then the free balance as it is now, not as the list showed it, with the source row
     // held until the transfer is done.
-    dm().control(QStringLiteral("select id from cmn_inventory_items.inventory_items where id=") + item +
-                 QStringLiteral(" for no key update"));
+    dm().control(sql::statement("select id from cmn_inventory_items.inventory_items where id={} for no key update", item));
     dm().Control.close();
-    DataSet& fresh = dm().control(QStringLiteral("select count-reserve as balance from stk_stocks.stock where id=") + id +
-                                  QStringLiteral(" for update"));
+    DataSet& fresh = dm().control(sql::statement("select count-reserve as balance from stk_stocks.stock where id={} for update", row));
     const double free = fresh.isEmpty() ? 0 : fresh.asDouble(QStringLiteral("balance"));
     dm().Control.close();
     if (free < q) {
@@ -94,26 +94,24 @@ void TForm73::onSave() {
         return;
     }
     balance.close();
-    balance.setParam(QStringLiteral("id_ii"), item.toLongLong());
+    balance.setParam(QStringLiteral("id_ii"), product);
     balance.setParam(QStringLiteral("id_stock"), *target);
-    balance.setParam(QStringLiteral("id_ral"), ral.toLongLong());
+    balance.setParam(QStringLiteral("id_ral"), colour);
     balance.open();
     const bool targetHasRow = !balance.isEmpty();
 
-    const QString amount = dm().dec(quantity.trimmed());
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET count=count-") + amount + QStringLiteral(" WHERE id=") + id);
+    const sql::Value amount = dm().decimal(quantity.trimmed());
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET count=count-{} WHERE id={}", amount, row));
     if (!targetHasRow) {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.stock(id_stock, id_ii, count, price, reserve, gds_price, "
-                                            "job_price, ral_price, id_ral) VALUES(") +
-                             to + QStringLiteral(", ") + item + QStringLiteral(", ") + amount + QStringLiteral(", ") +
-                             dm().dec(s.text(QStringLiteral("price"))) + QStringLiteral(", 0, ") +
-                             dm().dec(s.text(QStringLiteral("gds_price"))) + QStringLiteral(", ") +
-                             dm().dec(s.text(QStringLiteral("job_price"))) + QStringLiteral(", ") +
-                             dm().dec(s.text(QStringLiteral("ral_price"))) + QStringLiteral(", ") + ral + QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.stock(id_stock, id_ii, count, price, reserve, gds_price, "
+                                            "job_price, ral_price, id_ral) VALUES({}, {}, {}, {}, 0, {}, {}, {}, {})",
+                                            to, item, amount, dm().decimal(s.text(QStringLiteral("price"))),
+                                            dm().decimal(s.text(QStringLiteral("gds_price"))),
+                                            dm().decimal(s.text(QStringLiteral("job_price"))),
+                                            dm().decimal(s.text(QStringLiteral("ral_price"))), ral));
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET count=count+") + amount +
-                             QStringLiteral(" WHERE id_stock=") + to + QStringLiteral(" AND id_ii=") + item +
-                             QStringLiteral(" AND id_ral=") + ral);
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET count=count+{} WHERE id_stock={} AND id_ii={} AND id_ral={}",
+                                            amount, to, item, ral));
     }
     focus = Box::None;
     // The list read again on the moved row (a new target row may come before it).

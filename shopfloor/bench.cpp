@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         card.onProductCloseUp();
         card.lineChoice = line.toLongLong();
         card.onLineCloseUp();
-        card.takeChoice(ChoiceKind::Person, 11, QStringLiteral("Фёдоров Р.А."));
+        card.takePerson({11, QStringLiteral("Фёдоров Р.А.")});
         card.quantity = QStringLiteral("3");
         card.hours = QStringLiteral("1");
     };

@@ -3,6 +3,7 @@
 #include "data/datamodule.h"
 #include "data/number_text.h"
 #include "data/sql_text.h"
+#include "data/statement.h"
 #include "refdata/person_list.h"
 #include "shopfloor/journal.h"
 #include "stock/reserve.h"
@@ -146,13 +147,17 @@ void TForm11::onLineCloseUp() {
 
 void TForm11::onChooseWorker() {
     if (!fieldsEnabled || !workerEnabled) return;
-    forms.get<TForm5>().choose(11);
+    chooseWorker();
 }
 
-bool TForm11::takeChoice(ChoiceKind, qint64 id, const QString& name) {
-    if (mainWorkerId == 0) workerName = name.trimmed();
-    if (id == mainWorkerId) return false;
-    workerId = memberId = id;
+bool TForm11::chooseWorker() {
+    return forms.get<TForm5>().chooseRow(11, [this](const ChosenRow& person) { return takePerson(person); });
+}
+
+bool TForm11::takePerson(const ChosenRow& person) {
+    if (mainWorkerId == 0) workerName = person.name.trimmed();
+    if (person.id == mainWorkerId) return false;
+    workerId = memberId = person.id;
     return true;
 }
 
@@ -252,8 +257,8 @@ void TForm11::onSave() {
 // Another workstation may have recorded work on the same line since it was chosen: the line and
 // the worker are locked, and what the save relies on is read again.
 bool TForm11::lockLine(bool excess, double q, double& lineStep) {
-    DataSet& line = dm().control(QStringLiteral("select as1.cnt-as1.done as cnt_done, as1.state from mnf_app.app_spec as1 "
-                                                "where as1.id=") + num(lineId) + QStringLiteral(" for update"));
+    DataSet& line = dm().control(sql::statement(
+        "select as1.cnt-as1.done as cnt_done, as1.state from mnf_app.app_spec as1 where as1.id={} for update", sql::id(lineId)));
     const bool inProduction = !line.isEmpty() && line.asInt(QStringLiteral("state")) == 2;
     const double fresh = line.asDouble(QStringLiteral("cnt_done"));
     dm().Control.close();
@@ -264,8 +269,7 @@ bool TForm11::lockLine(bool excess, double q, double& lineStep) {
     }
     // Time sheet rows of one worker are written by one save at a time (no key update: the work
     // records' own references to the worker stay free).
-    dm().control(QStringLiteral("select id from cmn_contractor.person where id=") + num(workerId) +
-                 QStringLiteral(" for no key update"));
+    dm().control(sql::statement("select id from cmn_contractor.person where id={} for no key update", sql::id(workerId)));
     dm().Control.close();
     operations.refresh();
     const bool sameOperation = !operations.isEmpty() && operations.asInt(QStringLiteral("operation_id")) == operationId;
@@ -291,14 +295,13 @@ bool TForm11::lockLine(bool excess, double q, double& lineStep) {
 int TForm11::reserveExcess(double excess) { return forms.get<TForm48>().reserveExcess(lineId, productId, excess); }
 
 void TForm11::moveCounters(bool excess, double q, double lineStep) {
-    const QString tp = operations.text(QStringLiteral("tp_id")), op = operations.text(QStringLiteral("operation_id"));
+    const sql::Value tp = sql::id(operations.asInt(QStringLiteral("tp_id")));
+    const sql::Value op = sql::id(operations.asInt(QStringLiteral("operation_id")));
     auto add = [&](qint64 line, double amount) {
-        const QString step = dm().decComputed(amount);
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET done=done+") + step + QStringLiteral(" WHERE id=") +
-                             num(line));
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_proc_tech.tp_operation SET done=done+") + step +
-                             QStringLiteral(" WHERE app_spec_id=") + num(line) + QStringLiteral(" and tp_id=") + tp +
-                             QStringLiteral(" and operation_id=") + op);
+        const sql::Value step = dm().computed(amount);
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET done=done+{} WHERE id={}", step, sql::id(line)));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_proc_tech.tp_operation SET done=done+{} WHERE app_spec_id={} and tp_id={} and operation_id={}",
+                                            step, sql::id(line), tp, op));
     };
     if (excess) {
         add(extraLineId, excessQuantity);
@@ -325,9 +328,8 @@ void TForm11::completeLine(bool excess) {
     QList<qint64> affected{lineId};
     if (excess) affected << extraLineId;
     for (qint64 line : affected)
-        dm().cmd_all.execute((last ? QStringLiteral("UPDATE mnf_app.app_spec SET state=3 WHERE id=")
-                                   : QStringLiteral("UPDATE mnf_app.app_spec SET done=0 WHERE id=")) +
-                             num(line));
+        dm().cmd_all.execute(last ? sql::statement("UPDATE mnf_app.app_spec SET state=3 WHERE id={}", sql::id(line))
+                                  : sql::statement("UPDATE mnf_app.app_spec SET done=0 WHERE id={}", sql::id(line)));
 }
 
 qint64 TForm11::issueStore(qint64 item) {
@@ -344,21 +346,20 @@ void TForm11::writeOff() {
     const qint64 blankStore = issueStore(blankId);
     const qint64 paintStore = issueStore(paintId);
     if (materials.asInt(QStringLiteral("orderby")) == 1) {
-        const QString massa = dm().dec(materials.text(QStringLiteral("massa")));
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve-") + massa +
-                             QStringLiteral(", count=count-") + massa + QStringLiteral(" WHERE id_ii=") + num(blankId) +
-                             QStringLiteral(" AND id_stock=") + num(blankStore));
+        const sql::Value massa = dm().decimal(materials.text(QStringLiteral("massa")));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve-{}, count=count-{} WHERE id_ii={} AND id_stock={}",
+                                            massa, massa, sql::id(blankId), sql::id(blankStore)));
     }
     if (operationName.trimmed().toUpper() == QStringLiteral("ПОКРАСКА")) {
-        const QString paint = dm().dec(materials.text(QStringLiteral("ral_cons")));
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve-") + paint +
-                             QStringLiteral(", count=count-") + paint + QStringLiteral(" WHERE id_ii=") + num(paintId) +
-                             QStringLiteral(" AND id_stock=") + num(paintStore));
+        const sql::Value paint = dm().decimal(materials.text(QStringLiteral("ral_cons")));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve-{}, count=count-{} WHERE id_ii={} AND id_stock={}",
+                                            paint, paint, sql::id(paintId), sql::id(paintStore)));
     }
 }
 
 void TForm11::insertRecord(double q) {
-    const QString priceText = sql::formatComputed(sql::roundTo(price, 4)).replace(QLatin1Char(','), QLatin1Char('.'));
+    // The price is written with a point whatever the database delimiter.
+    const sql::Value priceText = sql::computed(sql::roundTo(price, 4), QStringLiteral("."));
     materials.close();
     materials.setParam(QStringLiteral("o_id"), operationId);
     materials.setParam(QStringLiteral("kolvo1"), q);
@@ -369,16 +370,14 @@ void TForm11::insertRecord(double q) {
     writeOff();
     materials.close();
 
-    const QString text =
-        QStringLiteral("insert into accounts_dep.SMENA(w_id, i_id, o_id, cena, kol_vo, brak, data, smena, color, time, "
-                       "vvod,ok, prize, id_doc, id_doc_item, f_gds_qty_use, id_gds_use, id_cons_use) values(") +
-        num(workerId) + QStringLiteral(", ") + num(productId) + QStringLiteral(", ") + num(operationId) +
-        QStringLiteral(", ") + priceText + QLatin1Char(',') + dm().dec(quantity.trimmed()) + QStringLiteral(", ") +
-        defects.trimmed() + QStringLiteral(", to_date('") + sql::dateText(date) +
-        QStringLiteral("', 'DD.MM.YYYY HH24:MI:SS'), ") + num(shiftKind()) + QStringLiteral(", 0, ") + hours.trimmed() +
-        QStringLiteral(", now(), 'no', 0, ") + num(docId) + QStringLiteral(", ") + num(lineId) + QStringLiteral(", 0, ") +
-        num(blankId) + QStringLiteral(", 0) returning id");
-    dm().send(QStringLiteral("SmenaIU"), text, true, &SmenaIU);
+    dm().send(QStringLiteral("SmenaIU"),
+              sql::statement("insert into accounts_dep.SMENA(w_id, i_id, o_id, cena, kol_vo, brak, data, smena, color, time, "
+                             "vvod,ok, prize, id_doc, id_doc_item, f_gds_qty_use, id_gds_use, id_cons_use) values("
+                             "{}, {}, {}, {},{}, {}, to_date({}, 'DD.MM.YYYY HH24:MI:SS'), {}, 0, {}, now(), 'no', 0, {}, {}, 0, {}, 0) returning id",
+                             sql::id(workerId), sql::id(productId), sql::id(operationId), priceText,
+                             dm().decimal(quantity.trimmed()), sql::whole(defects), sql::date(date), sql::id(shiftKind()),
+                             sql::whole(hours), sql::id(docId), sql::id(lineId), sql::id(blankId)),
+              true, &SmenaIU);
     recordId = SmenaIU.asInt(QStringLiteral("id"));
     SmenaIU.close();
 
@@ -394,38 +393,34 @@ void TForm11::insertRecord(double q) {
 // The worker's cell of the day holds the day's total hours of that shift kind. Rows of the
 // extra-pay kinds (7777, 7778) belong to the pay sheets and are left alone.
 void TForm11::updateTimeSheet() {
-    const QString w = num(workerId), k = num(shiftKind()), month = num(date.month()), year = num(date.year());
-    const QString day = num(date.day());
-    DataSet& rows = dm().control(QStringLiteral("select count(w_id) as cnt from accounts_dep.h_tabel where w_id=") + w +
-                                 QStringLiteral(" and smena=") + k + QStringLiteral(" and month=") + month +
-                                 QStringLiteral(" and year=") + year + QStringLiteral(" and i_type=0"));
+    const sql::Value w = sql::id(workerId), k = sql::id(shiftKind()), month = sql::id(date.month()),
+                     year = sql::id(date.year()), day = sql::id(date.day());
+    DataSet& rows = dm().control(sql::statement(
+        "select count(w_id) as cnt from accounts_dep.h_tabel where w_id={} and smena={} and month={} and year={} and i_type=0", w, k,
+        month, year));
     const qint64 cnt = rows.asInt(QStringLiteral("cnt"));
     dm().Control.close();
-    DataSet& hoursOfDay = dm().control(QStringLiteral("select sum(time) as tim from accounts_dep.smena where w_id=") + w +
-                                       QStringLiteral(" and smena=") + k + QStringLiteral(" and data=to_date('") +
-                                       sql::dateText(date) +
-                                       QStringLiteral("', 'DD.MM.YYYY') group by w_id, smena, data"));
+    DataSet& hoursOfDay = dm().control(sql::statement(
+        "select sum(time) as tim from accounts_dep.smena where w_id={} and smena={} and data=to_date({}, 'DD.MM.YYYY') group by w_id, smena, data",
+        w, k, sql::date(date)));
     const qint64 tim = hoursOfDay.isEmpty() ? 0 : hoursOfDay.asInt(QStringLiteral("tim"));
     dm().Control.close();
     if (cnt != 0) {
-        dm().H_Tabel_ins.execute(QStringLiteral("update accounts_dep.h_tabel set d") + day + QLatin1Char('=') + num(tim) +
-                                 QStringLiteral(" where w_id=") + w + QStringLiteral(" and smena=") + k +
-                                 QStringLiteral(" and month=") + month + QStringLiteral(" and year=") + year +
-                                 QStringLiteral(" and i_type=0"));
+        dm().H_Tabel_ins.execute(sql::statement(
+            "update accounts_dep.h_tabel set d{}={} where w_id={} and smena={} and month={} and year={} and i_type=0", day,
+            sql::id(tim), w, k, month, year));
     } else {
-        dm().H_Tabel_ins.execute(QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, year, d") + day +
-                                 QStringLiteral(") values(") + k + QStringLiteral(", ") + w + QStringLiteral(", ") +
-                                 month + QStringLiteral(", ") + year + QStringLiteral(", ") + num(tim) +
-                                 QLatin1Char(')'));
+        dm().H_Tabel_ins.execute(sql::statement("insert into accounts_dep.h_tabel(smena, w_id, month, year, d{}) values({}, {}, {}, {}, {})",
+                                                day, k, w, month, year, sql::id(tim)));
     }
 }
 
 void TForm11::onAddMember() {
     if (!brigadeEnabled) return;
-    if (forms.get<TForm5>().choose(11) == 0) return;
+    if (!chooseWorker()) return;
     try {
-        dm().cmd_all.execute(QStringLiteral("insert into accounts_dep.person_temp(id_smena, id_person) values(") +
-                             num(recordId) + QLatin1Char(',') + num(memberId) + QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("insert into accounts_dep.person_temp(id_smena, id_person) values({},{})",
+                                            sql::id(recordId), sql::id(memberId)));
     } catch (const DbError& e) {
         if (e.connectionLost) throw;  // not a refusal of the member: the lost-connection path
         ui().error(kCannotSave);  // the failed insert is rolled back with its step
@@ -438,7 +433,7 @@ void TForm11::onRemoveMember() {
     if (!brigadeEnabled || !brigade.active() || brigade.isEmpty()) return;
     const RecordPosition position(brigade);
     dm().send(QStringLiteral("SmenaIU"),
-              QStringLiteral("delete from accounts_dep.person_temp where id=") + brigade.text(QStringLiteral("id")), false);
+              sql::statement("delete from accounts_dep.person_temp where id={}", sql::id(brigade.asInt(QStringLiteral("id")))), false);
     brigade.refresh();
     position.restore(brigade);
 }
@@ -446,8 +441,7 @@ void TForm11::onRemoveMember() {
 void TForm11::onDivide() {
     if (!brigadeEnabled) return;
     try {
-        dm().send(QStringLiteral("divide"),
-                  QStringLiteral("select accounts_dep.divide_between_person(") + num(recordId) + QLatin1Char(')'), true,
+        dm().send(QStringLiteral("divide"), sql::statement("select accounts_dep.divide_between_person({})", sql::id(recordId)), true,
                   &divide);
     } catch (const DbError& e) {
         divide.close();
@@ -464,7 +458,7 @@ void TForm11::onExit() {
     // The window closes even when the brigade rows cannot be removed (a lost connection must not
     // keep it open); rows left behind are read by nothing but this record's division.
     try {
-        dm().DelSmena.execute(QStringLiteral("delete from accounts_dep.person_temp where id_smena = ") + num(recordId));
+        dm().DelSmena.execute(sql::statement("delete from accounts_dep.person_temp where id_smena = {}", sql::id(recordId)));
     } catch (const DbError& e) {
         forms.report(e);
     }

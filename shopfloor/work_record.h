@@ -11,9 +11,9 @@
 
 #include "data/dataset.h"
 #include "data/form.h"
-#include "refdata/chooser.h"
+#include "data/chooser.h"
 
-class TForm11 : public Form, public ChoiceReceiver {
+class TForm11 : public Form {
     QOR_FORM(TForm11)
 public:
     explicit TForm11(Forms& forms);
@@ -84,9 +84,9 @@ public:
     void onDivide();          // "Сохранить"
     void onExit();            // "Выход" (and Escape)
 
-    // The personnel list in mode 11: before the save it names the worker, after it a brigade member;
-    // the record's own worker is never a member.
-    bool takeChoice(ChoiceKind kind, qint64 id, const QString& name) override;
+    // The person chosen in the personnel list (mode 11): before the save it names the worker, after
+    // it a brigade member; the record's own worker is never a member. True when it counts.
+    bool takePerson(const ChosenRow& person);
 
     // The shift kind of new records (the journal's; tests may set their own).
     int shiftKind() const;
@@ -95,6 +95,7 @@ public:
     static double number(const QString& typed);
 
 private:
+    bool chooseWorker();
     void recomputePrices();
     bool checkFields();
     bool lockLine(bool excess, double q, double& lineStep);

@@ -76,7 +76,7 @@ protected:
         EXPECT_TRUE(run([&] { c.onProductCloseUp(); }));
         c.lineChoice = line.toLongLong();
         EXPECT_TRUE(run([&] { c.onLineCloseUp(); }));
-        c.takeChoice(ChoiceKind::Person, worker, QStringLiteral(" Работник "));
+        c.takePerson({worker, QStringLiteral(" Работник ")});
         c.quantity = qty;
         c.hours = hours;
     }
@@ -169,7 +169,7 @@ TEST_F(WorkRecord, TenPiecesThroughThreeOperations) {
         EXPECT_EQ(card.operationName, s.operation);
         EXPECT_TRUE(run([&] { card.onLineCloseUp(); }));  // the remainder as the window offers it
         EXPECT_EQ(card.quantity, s.shown);
-        card.takeChoice(ChoiceKind::Person, kWorker, QStringLiteral("Фёдоров"));
+        card.takePerson({kWorker, QStringLiteral("Фёдоров")});
         card.quantity = s.qty;
         ASSERT_TRUE(save(card)) << s.qty.toStdString();
         card.onClosed();
@@ -217,7 +217,7 @@ TEST_F(WorkRecord, LineChoiceFillsTheRemainderAndClearsTheWorker) {
         EXPECT_EQ(card.memberId, 0);
         EXPECT_TRUE(card.workerEnabled);
         EXPECT_EQ(card.basePriceText, QStringLiteral("2,5"));
-        card.takeChoice(ChoiceKind::Person, kWorker, QStringLiteral("Фёдоров Р.А."));
+        card.takePerson({kWorker, QStringLiteral("Фёдоров Р.А.")});
     }
     // Another product empties the line choice; saving then asks for the line.
     card.productChoice = 17;

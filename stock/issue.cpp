@@ -16,9 +16,16 @@ const QString kStoreQuery = QStringLiteral(
     "cmn_msm.msm m, stk_stocks.stock s where s.id_ii = ii.id and m.id = ii.id_msm and d.id = s.id_stock and "
     "ii.id=:id_ii");
 
-const QString kIssueLine = QStringLiteral(
-    "INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, d_datetime, accept, id_app_doc, "
-    "id_app_spec,id_stock) VALUES(");
+sql::Statement issueLine(const sql::Value& item, const sql::Value& count, const sql::Value& price, bool accepted,
+                         const sql::Value& doc, const sql::Value& line, const sql::Value& store) {
+    if (accepted)
+        return sql::statement("INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, d_datetime, accept, id_app_doc, "
+                              "id_app_spec,id_stock) VALUES({}, 0, {}, {}, now()::t_datetime, true, {}, {}, {})",
+                              item, count, price, doc, line, store);
+    return sql::statement("INSERT INTO stk_stocks.spec_out(id_gds, id_stock_out, cnt_gds, price, d_datetime, accept, id_app_doc, "
+                          "id_app_spec,id_stock) VALUES({}, 0, {}, {}, now()::t_datetime, false, {}, {}, {})",
+                          item, count, price, doc, line, store);
+}
 }  // namespace
 
 TForm72::TForm72(Forms& f)
@@ -74,26 +81,25 @@ void TForm72::fail(const QString& message, Box box) {
 // the checks rely on is read again.
 TForm72::Fresh TForm72::lockAndRead(const DataSet& line, bool lockLine) {
     Fresh f;
-    const QString product = line.text(QStringLiteral("id_ii")), paint = num(line.asInt(QStringLiteral("id_ral")));
+    const sql::Value product = sql::id(line.asInt(QStringLiteral("id_ii"))), paint = sql::id(line.asInt(QStringLiteral("id_ral")));
     if (lockLine) {
-        DataSet& row = dm().control(QStringLiteral("select as1.cnt-as1.done as cnt_done, as1.accept from mnf_app.app_spec "
-                                                   "as1 where as1.id=") +
-                                    line.text(QStringLiteral("id")) + QStringLiteral(" for update"));
+        DataSet& row = dm().control(sql::statement("select as1.cnt-as1.done as cnt_done, as1.accept from mnf_app.app_spec "
+                                                   "as1 where as1.id={} for update",
+                                                   sql::id(line.asInt(QStringLiteral("id")))));
         f.found = !row.isEmpty();
         f.open = row.asDouble(QStringLiteral("cnt_done"));
         f.accepted = row.asBool(QStringLiteral("accept"));
         dm().Control.close();
     }
-    dm().control(QStringLiteral("select s.id from stk_stocks.stock s where s.id_ii in (select pt.id_gds from "
-                                "mnf_proc_tech.proc_tech pt where pt.id_inventory_items=") +
-                 product + QStringLiteral(") or s.id_ii=") + paint + QStringLiteral(" for update"));
+    dm().control(sql::statement("select s.id from stk_stocks.stock s where s.id_ii in (select pt.id_gds from "
+                                "mnf_proc_tech.proc_tech pt where pt.id_inventory_items={}) or s.id_ii={} for update",
+                                product, paint));
     dm().Control.close();
     DataSet& free = dm().control(
-        QStringLiteral("select (select COALESCE(sum(distinct s.count-s.reserve),0) from stk_stocks.stock s, "
-                       "mnf_proc_tech.proc_tech pt where s.id_ii = pt.id_gds and pt.id_inventory_items = ") +
-        product + QStringLiteral(") as stk_gds, (select coalesce(sum(distinct s.count-s.reserve),0) from stk_stocks.stock s "
-                                 "where s.id_ii = ") +
-        paint + QStringLiteral(") as stk_ral"));
+        sql::statement("select (select COALESCE(sum(distinct s.count-s.reserve),0) from stk_stocks.stock s, "
+                       "mnf_proc_tech.proc_tech pt where s.id_ii = pt.id_gds and pt.id_inventory_items = {}) as stk_gds, "
+                       "(select coalesce(sum(distinct s.count-s.reserve),0) from stk_stocks.stock s where s.id_ii = {}) as stk_ral",
+                       product, paint));
     f.stkGds = free.asDouble(QStringLiteral("stk_gds"));
     f.stkRal = free.asDouble(QStringLiteral("stk_ral"));
     dm().Control.close();
@@ -155,62 +161,57 @@ void TForm72::onSave() {
     }
     focus = Box::None;
 
-    const QString line = L.text(QStringLiteral("id")), doc = L.text(QStringLiteral("id_app_doc"));
-    const QString W = num(*stockChoice), R = paintChoice ? num(*paintChoice) : QString();
-    const QString needText = dm().decComputed(need), paintText = dm().decComputed(paintNeed);
-    const QString material = reserve.proc_tech.text(QStringLiteral("id_gds"));
-    const QString materialPrice = dm().dec(reserve.proc_tech.text(QStringLiteral("price")));
-    const QString accepted = excess ? QStringLiteral("true") : QStringLiteral("false");
-    const QString split = QStringLiteral("select mnf_app.ins_app_spec(") + L.text(QStringLiteral("id_ii")) + QLatin1Char(',') +
-                          (excess ? needText : dm().decComputed(q)) + QLatin1Char(',') + doc + QStringLiteral(", ") +
-                          num(paint) + QLatin1Char(',') + L.text(QStringLiteral("id_gds")) + QStringLiteral(", ") +
-                          dm().dec(L.text(QStringLiteral("price"))) + QStringLiteral(", ") +
-                          dm().dec(L.text(QStringLiteral("cost_price"))) + (excess ? QStringLiteral(",1)") : QStringLiteral(")"));
-    QString N = line;
+    const qint64 line = L.asInt(QStringLiteral("id"));
+    const sql::Value doc = sql::id(L.asInt(QStringLiteral("id_app_doc")));
+    const sql::Value W = sql::id(*stockChoice), R = sql::id(paintChoice.value_or(0));
+    const sql::Value needText = dm().computed(need), paintText = dm().computed(paintNeed);
+    const qint64 material = reserve.proc_tech.asInt(QStringLiteral("id_gds"));
+    const sql::Value materialPrice = dm().decimal(reserve.proc_tech.text(QStringLiteral("price")));
+    const sql::Value product = sql::id(L.asInt(QStringLiteral("id_ii"))), gds = sql::id(L.asInt(QStringLiteral("id_gds")));
+    const sql::Value price = dm().decimal(L.text(QStringLiteral("price"))), cost = dm().decimal(L.text(QStringLiteral("cost_price")));
+    qint64 N = line;
     if (excess || q != fresh.open) {
-        dm().send(QStringLiteral("insert_app_spec"), split, true, &insert_app_spec);
-        N = insert_app_spec.text(QStringLiteral("ins_app_spec"));
+        dm().send(QStringLiteral("insert_app_spec"),
+                  excess ? sql::statement("select mnf_app.ins_app_spec({},{},{}, {},{}, {}, {},1)", product, needText, doc,
+                                          sql::id(paint), gds, price, cost)
+                         : sql::statement("select mnf_app.ins_app_spec({},{},{}, {},{}, {}, {})", product, dm().computed(q), doc,
+                                          sql::id(paint), gds, price, cost),
+                  true, &insert_app_spec);
+        N = insert_app_spec.asInt(QStringLiteral("ins_app_spec"));
         insert_app_spec.close();
-        if (excess) forms.get<TForm11>().extraLineId = N.toLongLong();
+        if (excess) forms.get<TForm11>().extraLineId = N;
         else
-            dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET cnt=cnt-") + dm().decComputed(q) +
-                                 QStringLiteral(" WHERE id=") + line);
+            dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET cnt=cnt-{} WHERE id={}", dm().computed(q), sql::id(line)));
     }
-    dm().cmd_all.execute(kIssueLine + material + QStringLiteral(", 0, ") + needText + QStringLiteral(", ") + materialPrice +
-                         QStringLiteral(", now()::t_datetime, ") + accepted + QStringLiteral(", ") + doc +
-                         QStringLiteral(", ") + N + QStringLiteral(", ") + W + QLatin1Char(')'));
-    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET accept=true, state=") +
-                         (excess ? QStringLiteral("2") : QStringLiteral("1")) + QStringLiteral(" WHERE id=") + N);
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve+") + needText +
-                         QStringLiteral(" WHERE id_ii=") + L.text(QStringLiteral("id_gds")) + QStringLiteral(" AND id_stock=") +
-                         W);
-    if (excess) dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_out SET accept=true WHERE id_app_spec=") + N);
+    dm().cmd_all.execute(issueLine(sql::id(material), needText, materialPrice, excess, doc, sql::id(N), W));
+    dm().cmd_all.execute(excess ? sql::statement("UPDATE mnf_app.app_spec SET accept=true, state=2 WHERE id={}", sql::id(N))
+                                : sql::statement("UPDATE mnf_app.app_spec SET accept=true, state=1 WHERE id={}", sql::id(N)));
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve+{} WHERE id_ii={} AND id_stock={}", needText, gds, W));
+    if (excess) dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.spec_out SET accept=true WHERE id_app_spec={}", sql::id(N)));
     if (paint > 0) {
         reserve.price_ral.close();
         reserve.price_ral.setParam(QStringLiteral("id_ii"), paint);
         reserve.price_ral.open();
-        const QString paintPrice = dm().dec(reserve.price_ral.text(QStringLiteral("price")));
+        const sql::Value paintPrice = dm().decimal(reserve.price_ral.text(QStringLiteral("price")));
         reserve.price_ral.close();
-        dm().cmd_all.execute(kIssueLine + num(paint) + QStringLiteral(", 0, ") + paintText + QStringLiteral(", ") + paintPrice +
-                             QStringLiteral(", now()::t_datetime, ") + accepted + QStringLiteral(", ") + doc +
-                             QStringLiteral(", ") + N + QStringLiteral(", ") + R + QLatin1Char(')'));
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve+") + paintText +
-                             QStringLiteral(" WHERE id_ii=") + num(paint) + QStringLiteral(" AND id_stock=") + R);
+        dm().cmd_all.execute(issueLine(sql::id(paint), paintText, paintPrice, excess, doc, sql::id(N), R));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve+{} WHERE id_ii={} AND id_stock={}", paintText,
+                                            sql::id(paint), R));
     }
     if (excess) {
         // The new line's material cost: its material line and its paint line.
         spec_out.close();
-        spec_out.setParam(QStringLiteral("id_app_spec"), N.toLongLong());
+        spec_out.setParam(QStringLiteral("id_app_spec"), N);
         spec_out.open();
         const double materialTotal =
-            spec_out.locate(QStringLiteral("ii_id"), material) ? spec_out.asDouble(QStringLiteral("all_price_gds")) : 0;
+            spec_out.locate(QStringLiteral("ii_id"), num(material)) ? spec_out.asDouble(QStringLiteral("all_price_gds")) : 0;
         ral_price.close();
         ral_price.setParam(QStringLiteral("ii_id"), paint);
-        ral_price.setParam(QStringLiteral("id_app_spec"), N.toLongLong());
+        ral_price.setParam(QStringLiteral("id_app_spec"), N);
         ral_price.open();
         const double paintTotal = ral_price.isEmpty() ? 0 : ral_price.asDouble(QStringLiteral("price"));
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=2, gds_price=") +
-                             dm().decComputed(materialTotal + paintTotal) + QStringLiteral(" WHERE id=") + N);
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET state=2, gds_price={} WHERE id={}",
+                                            dm().computed(materialTotal + paintTotal), sql::id(N)));
         spec_out.close();
         ral_price.close();
     }

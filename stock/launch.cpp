@@ -65,8 +65,7 @@ void TForm47::onShip() {
 
     // The same line launched at two workstations at once gets one set of work orders: the line is
     // locked, and the operations (listed only while the line is in state 1) are read after the lock.
-    dm().control(QStringLiteral("select as1.state from mnf_app.app_spec as1 where as1.id=") + num(requestLine) +
-                 QStringLiteral(" for update"));
+    dm().control(sql::statement("select as1.state from mnf_app.app_spec as1 where as1.id={} for update", sql::id(requestLine)));
     dm().Control.close();
     tp_operation.close();
     tp_operation.setParam(QStringLiteral("id_app_spec"), requestLine);
@@ -77,21 +76,21 @@ void TForm47::onShip() {
         return;
     }
     for (tp_operation.first(); !tp_operation.eof(); tp_operation.next()) {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO mnf_proc_tech.tp_operation(app_spec_id, tp_id, operation_id, done, "
-                                            "cnt, orderby)VALUES(") +
-                             num(requestLine) + QStringLiteral(", ") + tp_operation.text(QStringLiteral("id_tp")) +
-                             QStringLiteral(", ") + tp_operation.text(QStringLiteral("id_operation")) +
-                             QStringLiteral(", 0, ") + dm().dec(tp_operation.text(QStringLiteral("cnt"))) +
-                             QStringLiteral(", ") + tp_operation.text(QStringLiteral("orderby")) + QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("INSERT INTO mnf_proc_tech.tp_operation(app_spec_id, tp_id, operation_id, done, "
+                                            "cnt, orderby)VALUES({}, {}, {}, 0, {}, {})",
+                                            sql::id(requestLine), sql::id(tp_operation.asInt(QStringLiteral("id_tp"))),
+                                            sql::id(tp_operation.asInt(QStringLiteral("id_operation"))),
+                                            dm().decimal(tp_operation.text(QStringLiteral("cnt"))),
+                                            sql::id(tp_operation.asInt(QStringLiteral("orderby")))));
     }
     ral_price.close();
     ral_price.setParam(QStringLiteral("ii_id"), paintItem);
     ral_price.setParam(QStringLiteral("id_app_spec"), requestLine);
     ral_price.open();
     const double paintCost = ral_price.isEmpty() ? 0 : ral_price.asDouble(QStringLiteral("price"));
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_out SET accept=true WHERE id_app_spec=") + num(requestLine));
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.spec_out SET accept=true WHERE id_app_spec={}", sql::id(requestLine)));
     const double materialCost = materialLineCost(lines, requestLine, paint);
-    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=2, gds_price=") +
-                         dm().decComputed(materialCost + paintCost) + QStringLiteral(" WHERE id=") + num(requestLine));
+    dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET state=2, gds_price={} WHERE id={}",
+                                        dm().computed(materialCost + paintCost), sql::id(requestLine)));
     refreshKeepingPosition(lines);
 }

@@ -1,6 +1,6 @@
 #include "stock/launch_view.h"
 
-#include "refdata/list_form.h"
+#include "data/list_form.h"
 
 TForm47View::TForm47View(TForm47& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),

@@ -16,29 +16,27 @@ void TForm65::onShow() { selection.clear(); }
 
 void TForm65::onChoose() {
     if (!purchase_spec.active() || purchase_spec.isEmpty() || selection.isEmpty()) return;
-    const QString order = QString::number(forms.get<TForm38>().orderId);
+    const sql::Value order = sql::id(forms.get<TForm38>().orderId);
     QStringList taken;
     for (int recNo : selection) {
         purchase_spec.setRecNo(recNo);
-        const QString id = purchase_spec.text(QStringLiteral("id"));
+        const sql::Value id = sql::id(purchase_spec.asInt(QStringLiteral("id")));
         // Another workstation may have taken the line into its own order meanwhile: it is locked and
         // its state read again, so a purchase is received once.
-        DataSet& fresh = dm().control(QStringLiteral("select ps.state from stk_purchase.purchase_spec ps where ps.id=") +
-                                      id + QStringLiteral(" for update"));
+        DataSet& fresh = dm().control(sql::statement("select ps.state from stk_purchase.purchase_spec ps where ps.id={} for update", id));
         const bool waiting = !fresh.isEmpty() && fresh.asInt(QStringLiteral("state")) == 1;
         dm().Control.close();
         if (!waiting) {
             taken << purchase_spec.text(QStringLiteral("ii_s_caption")).trimmed();
             continue;
         }
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price, "
-                                            "id_purchase_spec) VALUES(") +
-                             purchase_spec.text(QStringLiteral("id_ii")) + QStringLiteral(", ") + order +
-                             QStringLiteral(", ") + purchase_spec.text(QStringLiteral("id_msm")) + QStringLiteral(", ") +
-                             dm().dec(purchase_spec.text(QStringLiteral("cnt"))) + QStringLiteral(", ") +
-                             dm().dec(purchase_spec.text(QStringLiteral("gds_price"))) + QStringLiteral(", ") + id +
-                             QLatin1Char(')'));
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_purchase.purchase_spec SET state=2 WHERE id=") + id);
+        dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price, "
+                                            "id_purchase_spec) VALUES({}, {}, {}, {}, {}, {})",
+                                            sql::id(purchase_spec.asInt(QStringLiteral("id_ii"))), order,
+                                            sql::id(purchase_spec.asInt(QStringLiteral("id_msm"))),
+                                            dm().decimal(purchase_spec.text(QStringLiteral("cnt"))),
+                                            dm().decimal(purchase_spec.text(QStringLiteral("gds_price"))), id));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_purchase.purchase_spec SET state=2 WHERE id={}", id));
     }
     DataSet& lines = forms.get<TForm38>().spec_in;
     if (lines.active()) lines.refresh();

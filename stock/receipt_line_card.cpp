@@ -73,10 +73,9 @@ void TForm40::onSave() {
     focus = Box::Price;
     if (!requireNumber(price.trimmed(), QStringLiteral("Цена:"))) return;
     focus = Box::None;
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price) VALUES(") +
-                         QString::number(itemId) + QStringLiteral(", ") + QString::number(orderId) + QStringLiteral(", ") +
-                         QString::number(unitId) + QStringLiteral(", ") + dm().dec(quantity.trimmed()) +
-                         QStringLiteral(", ") + dm().dec(price.trimmed()) + QLatin1Char(')'));
+    dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price) VALUES({}, {}, {}, {}, {})",
+                                        sql::id(itemId), sql::id(orderId), sql::id(unitId), dm().decimal(quantity.trimmed()),
+                                        dm().decimal(price.trimmed())));
     DataSet& lines = forms.get<TForm38>().spec_in;
     if (lines.active()) lines.refresh();
     close();

@@ -51,8 +51,7 @@ void TForm38::onAccept() {
     // Another workstation may have accepted (or deleted) the line since the list was read: the line
     // is locked and read again, and the item is locked so that acceptances of it follow each other
     // (each reads the stock the previous one left).
-    DataSet& fresh = dm().control(QStringLiteral("select si.accept from stk_stocks.spec_in si where si.id=") + num(line) +
-                                  QStringLiteral(" for update"));
+    DataSet& fresh = dm().control(sql::statement("select si.accept from stk_stocks.spec_in si where si.id={} for update", sql::id(line)));
     const bool gone = fresh.isEmpty(), accepted = !gone && fresh.asBool(QStringLiteral("accept"));
     dm().Control.close();
     if (gone || accepted) {
@@ -61,8 +60,7 @@ void TForm38::onAccept() {
                         : QStringLiteral("Строка спецификации уже принята на другом рабочем месте."));
         return;
     }
-    dm().control(QStringLiteral("select ii.id from cmn_inventory_items.inventory_items ii where ii.id=") + num(item) +
-                 QStringLiteral(" for no key update"));
+    dm().control(sql::statement("select ii.id from cmn_inventory_items.inventory_items ii where ii.id={} for no key update", sql::id(item)));
     dm().Control.close();
 
     cnt_stock.close();
@@ -83,28 +81,25 @@ void TForm38::onAccept() {
                                   "Строка не принята."));
         return;
     }
-    const QString A = dm().decComputed(*average), cDec = dm().dec(cText);
+    const sql::Value A = dm().computed(*average), cDec = dm().decimal(cText);
     if (hasRow) {
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET count=count+") + cDec + QStringLiteral(", price=") +
-                             A + QStringLiteral(" WHERE id_stock=") + num(store) + QStringLiteral(" AND id_ii=") + num(item));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET count=count+{}, price={} WHERE id_stock={} AND id_ii={}", cDec,
+                                            A, sql::id(store), sql::id(item)));
     } else {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.stock (id_stock, id_ii, count, price)VALUES(") +
-                             num(store) + QStringLiteral(", ") + num(item) + QStringLiteral(", ") + cDec +
-                             QStringLiteral(", ") + A + QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.stock (id_stock, id_ii, count, price)VALUES({}, {}, {}, {})",
+                                            sql::id(store), sql::id(item), cDec, A));
     }
     if (dm().stock.active()) dm().stock.refresh();
     const RecordPosition position(spec_in);
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.spec_in SET accept=true WHERE id=") + num(line));
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.spec_in SET accept=true WHERE id={}", sql::id(line)));
     spec_in.refresh();
     position.restore(spec_in);
     if (!purchaseLine.isEmpty())
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_purchase.purchase_spec SET accept=true WHERE id=") + purchaseLine);
+        dm().cmd_all.execute(sql::statement("UPDATE stk_purchase.purchase_spec SET accept=true WHERE id={}", sql::id(purchaseLine.toLongLong())));
     if (!purchaseDoc.isEmpty())
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_purchase.purchase_doc SET state=2 WHERE id=") + purchaseDoc);
-    dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock SET price=") + A + QStringLiteral(" WHERE id_ii=") +
-                         num(item));
-    dm().cmd_all.execute(QStringLiteral("UPDATE cmn_inventory_items.inventory_items set cost_price = ") + A +
-                         QStringLiteral(" WHERE id=") + num(item));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_purchase.purchase_doc SET state=2 WHERE id={}", sql::id(purchaseDoc.toLongLong())));
+    dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET price={} WHERE id_ii={}", A, sql::id(item)));
+    dm().cmd_all.execute(sql::statement("UPDATE cmn_inventory_items.inventory_items set cost_price = {} WHERE id={}", A, sql::id(item)));
 }
 
 void TForm38::onAdd() {
@@ -130,13 +125,12 @@ void TForm38::onDelete() {
         ui().error(refused);
         return;
     }
-    const QString line = spec_in.text(QStringLiteral("id"));
+    const sql::Value line = sql::id(spec_in.asInt(QStringLiteral("id")));
     const QString purchaseLine = spec_in.text(QStringLiteral("id_purchase_spec"));
     const RecordPosition position(spec_in);
     if (!ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) return;
     // Accepted at another workstation while the question was open: it stays.
-    DataSet& fresh = dm().control(QStringLiteral("select si.accept from stk_stocks.spec_in si where si.id=") + line +
-                                  QStringLiteral(" for update"));
+    DataSet& fresh = dm().control(sql::statement("select si.accept from stk_stocks.spec_in si where si.id={} for update", line));
     const bool accepted = !fresh.isEmpty() && fresh.asBool(QStringLiteral("accept"));
     dm().Control.close();
     if (accepted) {
@@ -145,8 +139,8 @@ void TForm38::onDelete() {
         return;
     }
     if (!purchaseLine.isEmpty())
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_purchase.purchase_spec SET state=1 WHERE id=") + purchaseLine);
-    dm().cmd_all.execute(QStringLiteral("delete from stk_stocks.spec_in where id=") + line);
+        dm().cmd_all.execute(sql::statement("UPDATE stk_purchase.purchase_spec SET state=1 WHERE id={}", sql::id(purchaseLine.toLongLong())));
+    dm().cmd_all.execute(sql::statement("delete from stk_stocks.spec_in where id={}", line));
     spec_in.refresh();
     position.restore(spec_in);
 }

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "refdata/list_form.h"
+#include "data/list_form.h"
 
 TForm38View::TForm38View(TForm38& logic, QWidget* parent)
     : ListWindowView(logic, logic.spec_in,

@@ -33,11 +33,13 @@ void TForm39::prepareChange(const DataSet& order) {
     focus = Box::None;
 }
 
-void TForm39::onChooseSupplier() { forms.get<TForm34>().choose(39, true); }
+void TForm39::onChooseSupplier() {
+    forms.get<TForm34>().choose(39, [this](const ChosenRow& chosen) { return takeSupplier(chosen); }, true);
+}
 
-bool TForm39::takeChoice(ChoiceKind, qint64 id, const QString& name) {
-    supplierId = id;
-    supplier = name.trimmed();
+bool TForm39::takeSupplier(const ChosenRow& chosen) {
+    supplierId = chosen.id;
+    supplier = chosen.name.trimmed();
     return true;
 }
 
@@ -56,17 +58,14 @@ void TForm39::onSave() {
         return;
     }
     focus = Box::None;
-    const QString jp = QString::number(supplierId), dep = QString::number(*store);
+    const sql::Value jp = sql::id(supplierId), dep = sql::id(*store);
     if (Tag == 1) {
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, "
-                                            "id_department)VALUES(") +
-                             sql::dateLiteral(date) + QStringLiteral(", ") + sql::text(doc) + QStringLiteral(", ") + jp +
-                             QStringLiteral(", ") + dep + QLatin1Char(')'));
+        dm().cmd_all.execute(sql::statement("INSERT INTO stk_stocks.stock_in (date_in, id_accomp_doc, id_jur_pers, "
+                                            "id_department)VALUES({}, {}, {}, {})",
+                                            sql::date(date), sql::lit(doc), jp, dep));
     } else {
-        dm().cmd_all.execute(QStringLiteral("UPDATE stk_stocks.stock_in SET id_jur_pers=") + jp +
-                             QStringLiteral(", id_accomp_doc=") + doc + QStringLiteral(", date_in=") +
-                             sql::dateLiteral(date) + QStringLiteral(", id_department=") + dep + QStringLiteral(" where id=") +
-                             QString::number(orderId));
+        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock_in SET id_jur_pers={}, id_accomp_doc={}, date_in={}, id_department={} where id={}",
+                                            jp, sql::whole(doc), sql::date(date), dep, sql::id(orderId)));
     }
     if (dm().stock_in.active()) refreshKeepingPosition(dm().stock_in);
     close();

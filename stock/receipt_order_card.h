@@ -7,9 +7,9 @@
 
 #include "data/dataset.h"
 #include "data/form.h"
-#include "refdata/chooser.h"
+#include "data/chooser.h"
 
-class TForm39 : public Form, public ChoiceReceiver {
+class TForm39 : public Form {
     QOR_FORM(TForm39)
 public:
     explicit TForm39(Forms& forms);
@@ -35,5 +35,5 @@ public:
     void onChooseSupplier();  // a click on "Контрагент:" or its "..."
     void onSave();            // "Записать"
 
-    bool takeChoice(ChoiceKind kind, qint64 id, const QString& name) override;
+    bool takeSupplier(const ChosenRow& chosen);
 };

@@ -89,15 +89,14 @@ void TForm37::onDelete() {
         return;
     // A line may have been accepted at another workstation while the question was open: the order's
     // lines are locked (an acceptance in progress finishes first) and counted again.
-    dm().control(QStringLiteral("select si.id from stk_stocks.spec_in si where si.id_stock_in=") + QString::number(order) +
-                 QStringLiteral(" for update"));
+    dm().control(sql::statement("select si.id from stk_stocks.spec_in si where si.id_stock_in={} for update", sql::id(order)));
     dm().Control.close();
     if (acceptedLines(order) != 0) {
         refreshKeepingPosition(list());
         ui().error(refused);
         return;
     }
-    dm().cmd_all.execute(QStringLiteral("delete from stk_stocks.stock_in where id=") + QString::number(order));
+    dm().cmd_all.execute(sql::statement("delete from stk_stocks.stock_in where id={}", sql::id(order)));
     list().refresh();
     position.restore(list());
 }

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "refdata/list_form.h"
+#include "data/list_form.h"
 
 TForm37View::TForm37View(TForm37& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),

@@ -170,8 +170,7 @@ int TForm48::reserve(bool excess, double excessQuantity) {
 // Two workstations making a request for the same line: the second waits here and then finds the
 // first one's request.
 bool TForm48::lockLine(const Line& l) {
-    DataSet& row = dm().control(QStringLiteral("select as1.id from mnf_app.app_spec as1 where as1.id=") + num(l.id) +
-                                QStringLiteral(" for update"));
+    DataSet& row = dm().control(sql::statement("select as1.id from mnf_app.app_spec as1 where as1.id={} for update", sql::id(l.id)));
     const bool found = !row.isEmpty();
     dm().Control.close();
     return found;
@@ -180,7 +179,7 @@ bool TForm48::lockLine(const Line& l) {
 int TForm48::materialRequest(const Line& l, double shortage) {
     if (shortage <= 0) return 1;
     lockLine(l);
-    const QString shortText = dm().decComputed(shortage);
+    const sql::Value shortText = dm().computed(shortage);
     if (l.materialType != 0) {
         struct CloseAtEnd {
             TForm48& f;
@@ -208,25 +207,22 @@ int TForm48::materialRequest(const Line& l, double shortage) {
         gds_needed.close();
         gds_needed.setParam(QStringLiteral("id_ii"), l.material);
         gds_needed.open();
-        const QString blankMaterial = gds_needed.text(QStringLiteral("id_gds"));
+        const sql::Value blankMaterial = sql::id(gds_needed.asInt(QStringLiteral("id_gds")));
         cost_price.close();
         cost_price.setParam(QStringLiteral("id_ii"), l.material);
         cost_price.open();
-        const QString blankCost = dm().dec(cost_price.text(QStringLiteral("cost_price")));
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out, id_app_doc, "
-                                            "id_app_spec)VALUES(") +
-                             num(l.customer) + QStringLiteral(", ") + num(l.person) + QStringLiteral(", '") + l.mnf +
-                             QStringLiteral("', '") + l.out + QStringLiteral("',") + num(l.doc) + QLatin1Char(',') +
-                             num(l.id) + QLatin1Char(')'));
+        const sql::Value blankCost = dm().decimal(cost_price.text(QStringLiteral("cost_price")));
+        dm().cmd_all.execute(sql::statement("INSERT INTO mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out, id_app_doc, "
+                                            "id_app_spec)VALUES({}, {}, {}, {},{},{})",
+                                            sql::id(l.customer), sql::id(l.person), sql::lit(l.mnf), sql::lit(l.out), sql::id(l.doc),
+                                            sql::id(l.id)));
         app_doc.close();
         app_doc.open();
-        const QString request = app_doc.text(QStringLiteral("id"));
-        dm().cmd_all.execute(QStringLiteral("INSERT INTO mnf_app.app_spec(id_ii, cnt, id_app_doc, id_ral, id_gds, price, "
-                                            "cost_price, master_id)VALUES(") +
-                             num(l.material) + QStringLiteral(", ") + shortText + QStringLiteral(", ") + request +
-                             QStringLiteral(", 0,") + blankMaterial + QStringLiteral(", ") + dm().dec(l.price) +
-                             QStringLiteral(", ") + blankCost + QStringLiteral(",-1)"));
-        dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=1 WHERE id=") + num(l.id));
+        const sql::Value request = sql::id(app_doc.asInt(QStringLiteral("id")));
+        dm().cmd_all.execute(sql::statement("INSERT INTO mnf_app.app_spec(id_ii, cnt, id_app_doc, id_ral, id_gds, price, "
+                                            "cost_price, master_id)VALUES({}, {}, {}, 0,{}, {}, {},-1)",
+                                            sql::id(l.material), shortText, request, blankMaterial, dm().decimal(l.price), blankCost));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET state=1 WHERE id={}", sql::id(l.id)));
         refreshProduction();
         if (lines().active()) refreshKeepingPosition(lines());
         ui().message(QStringLiteral("Создана заявка на производство заготовок"), QStringLiteral("Сообщение"),
@@ -234,7 +230,7 @@ int TForm48::materialRequest(const Line& l, double shortage) {
         return 1;
     }
     if (!addPurchaseLine(l, l.material, shortText, QStringLiteral("Заявка на закупку МТР уже создана"))) return 0;
-    dm().cmd_all.execute(QStringLiteral("UPDATE mnf_app.app_spec SET state=1 WHERE id=") + num(l.id));
+    dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET state=1 WHERE id={}", sql::id(l.id)));
     if (lines().active()) refreshKeepingPosition(lines());
     refreshProduction();
     ui().message(QStringLiteral("Создана заявка на закупку МТР"), QStringLiteral("Сообщение"), Icon::Information);
@@ -244,7 +240,7 @@ int TForm48::materialRequest(const Line& l, double shortage) {
 int TForm48::paintRequest(const Line& l, double shortage) {
     if (shortage <= 0) return 1;
     lockLine(l);
-    if (!addPurchaseLine(l, l.paint, dm().decComputed(shortage), QStringLiteral("Заявка на закупку краски уже создана")))
+    if (!addPurchaseLine(l, l.paint, dm().computed(shortage), QStringLiteral("Заявка на закупку краски уже создана")))
         return 0;
     refreshProduction();
     ui().message(QStringLiteral("Создана заявка на закупку краски"), QStringLiteral("Сообщение"), Icon::Information);
@@ -253,7 +249,7 @@ int TForm48::paintRequest(const Line& l, double shortage) {
 
 // A purchase line of `item` for the line's shortfall, unless the line has one already (then the
 // message `made` and false).
-bool TForm48::addPurchaseLine(const Line& l, qint64 item, const QString& shortText, const QString& made) {
+bool TForm48::addPurchaseLine(const Line& l, qint64 item, const sql::Value& shortText, const QString& made) {
     purchase_spec.close();
     purchase_spec.setParam(QStringLiteral("id_app_spec"), l.id);
     purchase_spec.open();
@@ -264,10 +260,9 @@ bool TForm48::addPurchaseLine(const Line& l, qint64 item, const QString& shortTe
         return false;
     }
     const qint64 document = purchaseDocument(l, item);
-    dm().cmd_all.execute(QStringLiteral("INSERT INTO stk_purchase.purchase_spec(id_gds, cnt, id_purchase_doc, cnt_need, "
-                                        "id_app_spec)VALUES(") +
-                         num(item) + QStringLiteral(", ") + shortText + QStringLiteral(", ") + num(document) +
-                         QStringLiteral(", ") + shortText + QLatin1Char(',') + num(l.id) + QLatin1Char(')'));
+    dm().cmd_all.execute(sql::statement("INSERT INTO stk_purchase.purchase_spec(id_gds, cnt, id_purchase_doc, cnt_need, "
+                                        "id_app_spec)VALUES({}, {}, {}, {},{})",
+                                        sql::id(item), shortText, sql::id(document), shortText, sql::id(l.id)));
     return true;
 }
 
@@ -280,9 +275,8 @@ qint64 TForm48::purchaseDocument(const Line& l, qint64 item) {
     purchase_doc.close();
     if (open) return open;
     dm().send(QStringLiteral("insert_purch_doc"),
-              QStringLiteral("select stk_purchase.ins_purch_doc(") + num(l.person) + QStringLiteral(", '") + l.mnf +
-                  QStringLiteral("')"),
-              true, &insert_purch_doc);
+              sql::statement("select stk_purchase.ins_purch_doc({}, {})", sql::id(l.person), sql::lit(l.mnf)), true,
+              &insert_purch_doc);
     const qint64 made = insert_purch_doc.asInt(QStringLiteral("ins_purch_doc"));
     insert_purch_doc.close();
     return made;

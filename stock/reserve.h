@@ -68,7 +68,7 @@ private:
     Line read(const DataSet& ds) const;
     int materialRequest(const Line& l, double shortage);
     int paintRequest(const Line& l, double shortage);
-    bool addPurchaseLine(const Line& l, qint64 item, const QString& shortText, const QString& made);
+    bool addPurchaseLine(const Line& l, qint64 item, const sql::Value& shortText, const QString& made);
     qint64 purchaseDocument(const Line& l, qint64 item);
     bool lockLine(const Line& l);
     void showIssue(const Line& l, bool excess, double quantity, double materialNeed);

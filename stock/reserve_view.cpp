@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "refdata/list_form.h"
+#include "data/list_form.h"
 
 TForm48View::TForm48View(TForm48& logic, QWidget* parent)
     : ListWindowView(logic, logic.lines(),

@@ -103,7 +103,7 @@ TEST_F(Road, RequestLineReservedIssuedLaunchedAndWorkedOn) {
     EXPECT_TRUE(run([&] { record.onProductCloseUp(); }));
     record.lineChoice = 8;
     EXPECT_TRUE(run([&] { record.onLineCloseUp(); }));
-    record.takeChoice(ChoiceKind::Person, 11, QStringLiteral("Фёдоров Роман Алексеевич"));
+    record.takePerson({11, QStringLiteral("Фёдоров Роман Алексеевич")});
     record.quantity = QStringLiteral("20");
     record.hours = QStringLiteral("4");
     ASSERT_TRUE(run([&] { record.onSave(); }));

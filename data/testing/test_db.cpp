@@ -123,7 +123,7 @@ int DbTest::count(const QString& fromWhere) {
 void DbTest::exec(const QString& sql) { checker().execute(sql); }
 
 void DbTest::cutOffModule() {
-    const QString pid = dm.control(QStringLiteral("select pg_backend_pid() as pid")).text(QStringLiteral("pid"));
+    const QString pid = dm.control(sql::statement("select pg_backend_pid() as pid")).text(QStringLiteral("pid"));
     dm.Control.close();
     clearSent();
     // Waits until the session is gone, so the module's next statement meets a closed connection.

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QtTest/QTest>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "boxes.h"
@@ -133,9 +134,9 @@ class FailingForm : public Form {
     QOR_FORM(TFailing)
 public:
     explicit FailingForm(Forms& f) : Form(f, QStringLiteral("Окно")) {}
-    QString statement;
+    std::optional<sql::Statement> statement;
     void onSave() {
-        dm().cmd_all.execute(statement);
+        dm().cmd_all.execute(*statement);
         close();
     }
 };
@@ -144,11 +145,11 @@ TEST_F(ViewPiecesTest, CommandShowsTheServersTextAndKeepsTheWindowOpen) {
     auto& form = forms.get<FailingForm>();
     FormView view(form);
     view.show();
-    form.statement = QStringLiteral("insert into no_such_table values (1)");
+    form.statement = sql::statement("insert into no_such_table values (1)");
     ui.expectMessageContaining(QStringLiteral("no_such_table"), QStringLiteral("Ошибка"), Icon::Error);
     view.command([&] { form.onSave(); });
     EXPECT_TRUE(view.isVisible());
-    form.statement = QStringLiteral("insert into fx values (4, 'Шайба')");
+    form.statement = sql::statement("insert into fx values (4, 'Шайба')");
     view.command([&] { form.onSave(); });
     EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(view.windowTitle(), QStringLiteral("Окно"));

@@ -1,5 +1,5 @@
 #pragma once
-// The view of a reference list: the grid, under it the search box and the commands.
+// The view of a list built on ListForm: the grid, under it the search box and the commands.
 #include <vector>
 
 #include "list_form.h"

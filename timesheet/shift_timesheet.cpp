@@ -120,10 +120,9 @@ void TForm19::onRebuild() {
             if (f.changed) f.changed();
         }
     } hide{*this};
-    const QString m = num(month), y = num(year);
-    dm().cmd_all.execute(QStringLiteral("lock table accounts_dep.h_tabel in share row exclusive mode"));
-    dm().DelSmena.execute(QStringLiteral("delete from accounts_dep.h_tabel where month=") + m +
-                          QStringLiteral(" and year=") + y + QStringLiteral(" and i_type=0"));
+    const sql::Value m = sql::id(month), y = sql::id(year);
+    dm().cmd_all.execute(sql::statement("lock table accounts_dep.h_tabel in share row exclusive mode"));
+    dm().DelSmena.execute(sql::statement("delete from accounts_dep.h_tabel where month={} and year={} and i_type=0", m, y));
     closeLists();
     dayHours.close();
     const int days = timesheet::daysInMonth(month, year);
@@ -135,27 +134,25 @@ void TForm19::onRebuild() {
         dayHours.close();
         dayHours.setParam(QStringLiteral("data"), QDate(year, month, day));
         dayHours.open();
-        const QString d = num(day);
+        const sql::Value d = sql::id(day);
         for (dayHours.first(); !dayHours.eof(); dayHours.next()) {
-            const QString kind = dayHours.text(QStringLiteral("smena"));
-            const QString worker = dayHours.text(QStringLiteral("w_id"));
-            const QString hours = dayHours.isNull(QStringLiteral("tim")) ? QStringLiteral("0")
-                                                                         : dayHours.text(QStringLiteral("tim"));
-            const QString row = QStringLiteral(" where w_id=") + worker + QStringLiteral(" and smena=") + kind +
-                                QStringLiteral(" and month=") + m + QStringLiteral(" and year=") + y +
-                                QStringLiteral(" and i_type=0");
+            const sql::Value kind = sql::id(dayHours.asInt(QStringLiteral("smena")));
+            const sql::Value worker = sql::id(dayHours.asInt(QStringLiteral("w_id")));
+            // Hours are whole numbers (a null sum is 0).
+            const qint64 hours = dayHours.asInt(QStringLiteral("tim"));
             const qint64 cnt =
-                dm().control(QStringLiteral("select count(w_id) as cnt from accounts_dep.h_tabel h_tabel") + row)
+                dm().control(sql::statement("select count(w_id) as cnt from accounts_dep.h_tabel h_tabel where w_id={} and smena={} "
+                                            "and month={} and year={} and i_type=0",
+                                            worker, kind, m, y))
                     .asInt(QStringLiteral("cnt"));
             dm().Control.close();
             if (cnt != 0) {
-                dm().H_Tabel_ins.execute(QStringLiteral("update accounts_dep.h_tabel set d") + d +
-                                         QStringLiteral("='") + hours + QLatin1Char('\'') + row);
+                dm().H_Tabel_ins.execute(sql::statement("update accounts_dep.h_tabel set d{}={} where w_id={} and smena={} and "
+                                                        "month={} and year={} and i_type=0",
+                                                        d, sql::lit(num(hours)), worker, kind, m, y));
             } else {
-                dm().H_Tabel_ins.execute(QStringLiteral("insert into accounts_dep.h_tabel(smena, w_id, month, year, d") +
-                                         d + QStringLiteral(") values(") + kind + QStringLiteral(", ") + worker +
-                                         QStringLiteral(", ") + m + QStringLiteral(", ") + y + QStringLiteral(", ") +
-                                         hours + QLatin1Char(')'));
+                dm().H_Tabel_ins.execute(sql::statement("insert into accounts_dep.h_tabel(smena, w_id, month, year, d{}) values({}, {}, {}, {}, {})",
+                                                        d, kind, worker, m, y, sql::id(hours)));
             }
         }
         progressPosition = day;

@@ -81,7 +81,7 @@ protected:
             EXPECT_TRUE(layout.report.active());
             lines = layout.printed.lines();
         });
-        forms.run([&] { (window.*command)(); });
+        run([&] { (window.*command)(); });
         EXPECT_FALSE(forms.get<Layout>().report.active());
         for (qsizetype i = 0; i < lines.size();) {
             qsizetype j = i;
@@ -189,7 +189,7 @@ TEST_F(Reports, APeriodWithoutRecordsPrintsHeaderAndTotals) {
 
     QStringList captions;
     window.changed = [&] { captions << window.exportCaption; };
-    forms.run([&] { window.onExport(); });
+    run([&] { window.onExport(); });
     EXPECT_EQ(window.exportCaption, QStringLiteral("Excel (0 из 0)"));
     ASSERT_EQ(opened.size(), 1);  // the workbook is shown all the same
     const XlsxSheet x = readFirstSheet(opened[0]);
@@ -200,7 +200,7 @@ TEST_F(Reports, APeriodWithoutRecordsPrintsHeaderAndTotals) {
 TEST_F(Reports, ExportWritesQuantitiesWithColourAndKindTexts) {
     QStringList captions;
     window.changed = [&] { captions << window.exportCaption; };
-    forms.run([&] { window.onExport(); });
+    run([&] { window.onExport(); });
     EXPECT_EQ(captions, (QStringList{"Excel (0 из 3)", "Excel (1 из 3)", "Excel (2 из 3)", "Excel (3 из 3)"}));
     EXPECT_FALSE(window.XLS_Rep.active());
     ASSERT_EQ(opened.size(), 1);
@@ -227,7 +227,7 @@ TEST_F(Reports, ExportWritesQuantitiesWithColourAndKindTexts) {
     // Finished products only.
     window.kind = 1;
     opened.clear();
-    forms.run([&] { window.onExport(); });
+    run([&] { window.onExport(); });
     EXPECT_EQ(window.exportCaption, QStringLiteral("Excel (2 из 2)"));
     EXPECT_EQ(readFirstSheet(opened.value(0)).rows, 3);
 }

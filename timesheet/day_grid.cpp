@@ -29,7 +29,8 @@ int DayGridModel::dayOf(int column) const {
 
 QVariant DayGridModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
-    if (role == Qt::DisplayRole) {
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        // A computed text may be longer than its column: the tip shows it whole.
         const auto it = computed.find(column);
         if (it != computed.end()) return it->second(index.row());
     }

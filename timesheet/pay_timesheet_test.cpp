@@ -76,7 +76,7 @@ protected:
     }
     void open(TForm78::Mode mode, const std::function<void(TForm78&)>& inside) {
         ui.onShow<TForm78>([&](TForm78& f) { inside(f); });
-        forms.run([&] { sheet.openMode(mode); });
+        run([&] { sheet.openMode(mode); });
     }
 };
 
@@ -167,7 +167,7 @@ TEST_F(PayTimesheet, PeriodOfTheMonthAndTheDayColumns) {
     for (const Case& c : cases) {
         clearSent();
         sheet.year = c.year;
-        forms.run([&] { sheet.onMonthChanged(c.month); });
+        run([&] { sheet.onMonthChanged(c.month); });
         const QString text = observer.queries().first();
         EXPECT_TRUE(text.contains(QStringLiteral("s.data<%1 and s.data>=%2").arg(QLatin1String(c.next), QLatin1String(c.start))))
             << text.toStdString();
@@ -193,7 +193,7 @@ TEST_F(PayTimesheet, JournalCommandsOpenTheirModes) {
             EXPECT_EQ(f.mode, modes[i]);
             EXPECT_TRUE(f.list().active());
         });
-        forms.run([&] { (journal.*(it->run))(); });
+        run([&] { (journal.*(it->run))(); });
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(PayTimesheet, ViewHidesTheDaysTheMonthDoesNotHave) {
     sheetRow(anna, 1, 0, 0, 1, 8, 2);
     TForm78View view(sheet);
     open(TForm78::Mode::Piece, [&](TForm78& f) {
-        forms.run([&] { f.onMonthChanged(2); });
+        run([&] { f.onMonthChanged(2); });
         view.load();
         QTableView* grid = view.grid[0];
         EXPECT_EQ(view.grids->currentIndex(), 0);

@@ -24,7 +24,7 @@ std::vector<GridColumn> TForm78View::columns() {
     for (int d = 1; d <= 31; ++d)
         out.push_back({QString::number(d), QStringLiteral("d%1").arg(d), Qt::AlignCenter, 24, false, {}});
     out.push_back({QStringLiteral("Итого (р.)"), QStringLiteral("f_price"), right, 78, false, decimalComma});
-    out.push_back({QStringLiteral("Итого (ч.)"), QStringLiteral("i_time"), right, 64, false, decimalComma});
+    out.push_back({QStringLiteral("Итого (ч.)"), QStringLiteral("i_time"), right, 72, false, decimalComma});
     out.push_back({QStringLiteral("Час (р.)"), QStringLiteral("average_price"), right, 62, false, decimalComma});
     return out;
 }

@@ -100,10 +100,9 @@ QString TForm19::rowName(const DataSet& list, int row) {
     };
     const QString type = field("i_type"), name = field("fio");
     const bool night = field("i_night").toInt() != 0;
-    if (type == QLatin1String("7777"))
-        return name + (night ? QStringLiteral(" (хоз. работы, ночь)") : QStringLiteral(" (хоз. работы)"));
+    if (type == QLatin1String("7777")) return name + (night ? QStringLiteral(" (хоз., ночь)") : QStringLiteral(" (хоз.)"));
     if (type == QLatin1String("7778"))
-        return name + (night ? QStringLiteral(" (ср. сдельная, ночь)") : QStringLiteral(" (ср. сдельная)"));
+        return name + (night ? QStringLiteral(" (ср. сд., ночь)") : QStringLiteral(" (ср. сд.)"));
     return name;
 }
 

@@ -73,7 +73,7 @@ protected:
     void rebuild() {
         sheet.month = 3;
         sheet.year = 2031;
-        forms.run([&] { sheet.onRebuild(); });
+        run([&] { sheet.onRebuild(); });
     }
 };
 
@@ -122,7 +122,7 @@ TEST_F(ShiftTimesheet, RebuildWritesEachWorkerAndKindFromTheWorkRecords) {
     QStringList names;
     for (int r = 0; r < 3; ++r) names << TForm19::rowName(dm.H_Tabel_1, r);
     EXPECT_TRUE(names.contains(annaName));
-    EXPECT_TRUE(names.contains(annaName + QStringLiteral(" (хоз. работы)")));
+    EXPECT_TRUE(names.contains(annaName + QStringLiteral(" (хоз.)")));
 }
 
 TEST_F(ShiftTimesheet, RebuildOfAMonthWithoutRecordsLeavesNoRowsAndFebruaryHasItsOwnDays) {
@@ -134,7 +134,7 @@ TEST_F(ShiftTimesheet, RebuildOfAMonthWithoutRecordsLeavesNoRowsAndFebruaryHasIt
     clearSent();
     sheet.month = 2;
     sheet.year = 2032;
-    forms.run([&] { sheet.onRebuild(); });
+    run([&] { sheet.onRebuild(); });
     EXPECT_EQ(observer.queries().filter(QStringLiteral("from accounts_dep.smena where data=")).size(), 29);
     EXPECT_EQ(rows(2, 2032), QStringList{line(anna + QStringLiteral("/3/0"), {{29, QStringLiteral("6")}})});
 }
@@ -189,10 +189,10 @@ TEST_F(ShiftTimesheet, RebuildWaitsForATimeSheetRowBeingSaved) {
 TEST_F(ShiftTimesheet, ListsFollowTheMonthAndYear) {
     work(anna, {2031, 3, 3}, 2, 8);
     rebuild();
-    forms.run([&] { sheet.onMonthChanged(2); });
+    run([&] { sheet.onMonthChanged(2); });
     EXPECT_EQ(dm.H_Tabel_2.recordCount(), 0);
     EXPECT_EQ(sheet.dayKinds[28], timesheet::DayKind::Beyond);  // February 2031 has 28 days
-    forms.run([&] { sheet.onMonthChanged(3); });
+    run([&] { sheet.onMonthChanged(3); });
     ASSERT_EQ(dm.H_Tabel_2.recordCount(), 1);
     EXPECT_EQ(dm.H_Tabel_2.text(QStringLiteral("d3")), QStringLiteral("8"));
     // The list's own sum is empty while any day is; the shown total counts empty days as 0.
@@ -219,7 +219,7 @@ TEST_F(ShiftTimesheet, ExportWritesTheMonthWithAllKindsAddedPerWorker) {
     sheet.changed = [&] { captions << sheet.exportCaption; };
     sheet.onShow();
     EXPECT_EQ(sheet.exportCaption, QStringLiteral("Excel"));
-    forms.run([&] { sheet.onExport(); });
+    run([&] { sheet.onExport(); });
     EXPECT_EQ(captions.first(), QStringLiteral("Excel (0 из 2)"));
     EXPECT_EQ(captions.last(), QStringLiteral("Excel (2 из 2)"));
     EXPECT_FALSE(forms.get<TForm15>().summary.active());
@@ -256,7 +256,7 @@ TEST_F(ShiftTimesheet, ExportWritesTheMonthWithAllKindsAddedPerWorker) {
 TEST_F(ShiftTimesheet, ExportStopsWhenNoWorkbookCanBeMade) {
     SpreadsheetWriter::setFolder(QStringLiteral("/proc"));
     ui.expectError(kCannotOpenWorkbook);
-    forms.run([&] { sheet.onExport(); });
+    run([&] { sheet.onExport(); });
     EXPECT_EQ(sheet.exportCaption, QStringLiteral("Excel"));
     EXPECT_FALSE(forms.get<TForm15>().summary.active());
     EXPECT_TRUE(opened.isEmpty());
@@ -273,7 +273,7 @@ TEST_F(ShiftTimesheet, PrintShowsTheMonthlySummary) {
         printed = layout.printed.lines();
         EXPECT_TRUE(layout.printed.landscape);
     });
-    forms.run([&] { sheet.onPrint(); });
+    run([&] { sheet.onPrint(); });
     ASSERT_EQ(printed.size(), 2);
     EXPECT_TRUE(printed[0].startsWith(QStringLiteral("RH|Данные за: Март 2031 г.|1|2|3|")));
     EXPECT_TRUE(printed[0].endsWith(QStringLiteral("|31|Итого")));
@@ -297,7 +297,7 @@ TEST_F(ShiftTimesheet, JournalOpensTheSheetOfItsMonth) {
     });
     ASSERT_NE(byShift, commands.end());
     EXPECT_TRUE(byShift->built);
-    forms.run([&] { (journal.*(byShift->run))(); });
+    run([&] { (journal.*(byShift->run))(); });
     EXPECT_FALSE(sheet.listsOpen());
 }
 
@@ -320,7 +320,7 @@ TEST_F(ShiftTimesheet, ViewDrawsDaysByTheirValueAndColumn) {
     EXPECT_EQ(model->data(model->index(0, kShiftTotalColumn), Qt::DisplayRole).toString(), QStringLiteral("22"));
     EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_FALSE(model->headerData(3, Qt::Horizontal, Qt::ForegroundRole).isValid());
-    forms.run([&] { sheet.onMonthChanged(2); });
+    run([&] { sheet.onMonthChanged(2); });
     EXPECT_EQ(model->headerData(29, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
     EXPECT_EQ(view.monthBox->count(), 12);
     EXPECT_FALSE(view.progress->isVisible());

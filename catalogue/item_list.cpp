@@ -47,6 +47,25 @@ void TForm3::showFromMenu() {
     list().close();
 }
 
+void TForm3::chooseOver(int mode, const QString& query) {
+    struct Restore {
+        TForm3& f;
+        QString sql;
+        bool add, del;
+        ~Restore() {
+            f.addVisible = add;
+            f.deleteVisible = del;
+            f.editCaption = QStringLiteral("Изменить");
+            f.list().setSql(sql);  // closes the list
+        }
+    } restore{*this, list().sql(), addVisible, deleteVisible};
+    addVisible = deleteVisible = false;
+    editCaption = QStringLiteral("Выбрать");
+    list().setSql(query);
+    Tag = mode;
+    ui().showModal(*this);
+}
+
 void TForm3::onShow() {
     list().open();
     list().setSort(QStringLiteral("marka, s_nom ASC"));

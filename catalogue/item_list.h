@@ -48,6 +48,9 @@ public:
     DataSet& list() const;
 
     void setHandBack(int mode, HandBack handBack) { handBacks_[mode] = std::move(handBack); }
+    // Chooses for the window of `mode` (its hand-back registered) over the list read with `query`,
+    // in the chooser look; the catalogue's own commands and query come back however it closes.
+    void chooseOver(int mode, const QString& query);
 
     // "Справочники" / "ТМЦ": mode 0, "Добавить" and "Удалить" shown; the window opens its list itself.
     void showFromMenu();

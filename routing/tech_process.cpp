@@ -42,28 +42,7 @@ QString TForm33::total() const {
 
 bool TForm33::itemChooserEnabled() const { return !forms.get<TForm3>().visible; }
 
-void TForm33::chooseInCatalogue(int mode, const QString& query) {
-    TForm3& catalogue = forms.get<TForm3>();
-    DataSet& items = dm().inventory_items;
-    // Whatever happens inside, the catalogue gets its own commands and query back.
-    struct Restore {
-        TForm3& catalogue;
-        DataSet& items;
-        QString sql;
-        bool add, del;
-        ~Restore() {
-            catalogue.addVisible = add;
-            catalogue.deleteVisible = del;
-            catalogue.editCaption = QStringLiteral("Изменить");
-            items.setSql(sql);  // closes the list
-        }
-    } restore{catalogue, items, items.sql(), catalogue.addVisible, catalogue.deleteVisible};
-    catalogue.addVisible = catalogue.deleteVisible = false;
-    catalogue.editCaption = QStringLiteral("Выбрать");
-    items.setSql(query);
-    catalogue.Tag = mode;
-    ui().showModal(catalogue);
-}
+void TForm33::chooseInCatalogue(int mode, const QString& query) { forms.get<TForm3>().chooseOver(mode, query); }
 
 void TForm33::onChooseItem() {
     if (!itemChooserEnabled()) return;

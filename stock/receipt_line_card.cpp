@@ -29,20 +29,6 @@ void TForm40::prepareNew(qint64 order) {
 
 void TForm40::onChooseItem() {
     TForm3& catalogue = forms.get<TForm3>();
-    DataSet& items = dm().inventory_items;
-    // Whatever happens inside, the catalogue gets its own commands and query back.
-    struct Restore {
-        TForm3& catalogue;
-        DataSet& items;
-        QString sql;
-        ~Restore() {
-            catalogue.addVisible = catalogue.deleteVisible = true;
-            catalogue.editCaption = QStringLiteral("Изменить");
-            items.setSql(sql);  // closes the list
-        }
-    } restore{catalogue, items, items.sql()};
-    catalogue.addVisible = catalogue.deleteVisible = false;
-    catalogue.editCaption = QStringLiteral("Выбрать");
     catalogue.setHandBack(4, [this](const ChosenItem& chosen) {
         item = chosen.marka;
         itemId = chosen.id;
@@ -50,9 +36,7 @@ void TForm40::onChooseItem() {
         unit = chosen.s_identification;
         return true;
     });
-    items.setSql(kItemQuery);
-    catalogue.Tag = 4;
-    ui().showModal(catalogue);
+    catalogue.chooseOver(4, kItemQuery);
 }
 
 void TForm40::onSave() {

@@ -4,6 +4,7 @@
 #include "catalogue/item_list.h"
 #include "catalogue/kind_list.h"
 #include "data/datamodule.h"
+#include "purchasing/purchase_list.h"
 #include "refdata/contractor_list.h"
 #include "refdata/department_list.h"
 #include "refdata/person_list.h"
@@ -40,7 +41,7 @@ const std::vector<TForm1::MenuCommand>& TForm1::menuCommands() {
         {"Справочники", "", nullptr, false},
         {"Справочники", "Администрарование", &TForm1::onAdministration, true},
         {"Снабжение", "Потребность", &TForm1::onDemand, true},
-        {"Снабжение", "Закупка", &TForm1::onPurchasing, false},
+        {"Снабжение", "Закупка", &TForm1::onPurchasing, true},
         {"Склады", "Склад сырья и заготовок", &TForm1::onRawStore, true},
         {"Склады", "Склад ГП и заготовок", &TForm1::onFinishedStore, true},
         {"Склады", "Движение", &TForm1::onMovements, true},
@@ -86,8 +87,8 @@ void TForm1::onTechProcesses() { forms.get<TForm4>().showFromMenu(); }
 void TForm1::onDemand() { forms.get<TForm59>().showFromMenu(); }
 void TForm1::onRawStore() { forms.get<TForm36>().showFromMenu(); }
 
-// Windows still to come; their rows stay disabled until they are written here.
-void TForm1::onPurchasing() {}
+// Purchase requests over the window's own list.
+void TForm1::onPurchasing() { forms.get<TForm60>().showFromMenu(); }
 
 // Production requests: the list sorted by date and employee; current production over its own query.
 void TForm1::onRequests() { forms.get<TForm41>().showFromMenu(); }

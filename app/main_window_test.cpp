@@ -10,6 +10,7 @@
 #include "catalogue/item_list.h"
 #include "catalogue/kind_list.h"
 #include "data/datamodule.h"
+#include "purchasing/purchase_list.h"
 #include "refdata/contractor_list.h"
 #include "refdata/department_list.h"
 #include "refdata/person_list.h"
@@ -299,6 +300,8 @@ TEST_F(MainWindow, DocumentRowsOpenTheirListsFreshEachTime) {
          [&]() -> DataSet& { return dm.app_doc; }, "Заявки в производство (41)", true},
         {"Производство", "Номенклатура", [&](auto inside) { announce<TForm46>(ui, inside); },
          [&]() -> DataSet& { return forms.get<TForm46>().app_spec; }, "Текущее производство (46)", false},
+        {"Снабжение", "Закупка", [&](auto inside) { announce<TForm60>(ui, inside); },
+         [&]() -> DataSet& { return forms.get<TForm60>().purchase_doc; }, "Заявки на закупку (60)", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);

@@ -6,6 +6,11 @@
 #include "catalogue/kind_card.h"
 #include "catalogue/kind_list.h"
 #include "data/forms.h"
+#include "purchasing/purchase_card.h"
+#include "purchasing/purchase_line_card.h"
+#include "purchasing/purchase_lines.h"
+#include "purchasing/purchase_list.h"
+#include "purchasing/purchase_value_card.h"
 #include "refdata/contractor_card.h"
 #include "refdata/contractor_list.h"
 #include "refdata/department_card.h"
@@ -102,7 +107,12 @@ void createWorkingWindows(Forms& forms) {
     forms.get<TForm54>();
     forms.get<TForm58>();
     forms.get<TForm59>();
+    forms.get<TForm60>();
+    forms.get<TForm61>();
+    forms.get<TForm62>();
+    forms.get<TForm63>();
     forms.get<TForm65>();
+    forms.get<TForm66>();
     forms.get<TForm67>();
     forms.get<TForm68>();
     forms.get<TForm69>();

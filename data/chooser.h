@@ -25,6 +25,9 @@ struct Choosing {
     std::function<bool(const DataSet& row)> take;
     // Optional: false keeps the list open (the rule tells the person why).
     std::function<bool(const DataSet& row)> accept;
+    // False: the list keeps the look it has instead of its chooser look (the supplier cell of the
+    // purchase requests shows the contractor list as it is).
+    bool chooserLook = true;
 };
 
 // The chosen row as most callers keep it: its `id` and its name, blanks trimmed.

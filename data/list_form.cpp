@@ -61,6 +61,7 @@ void ListForm::showChooserLook() {
 
 bool ListForm::choose(Choosing c) {
     const int previousMode = Tag;
+    const bool chooserLook = c.chooserLook;
     Tag = c.mode;
     choosing_ = std::move(c);
     // Whatever happens inside, the list is itself again afterwards.
@@ -73,7 +74,7 @@ bool ListForm::choose(Choosing c) {
             list.showNormalLook();
         }
     } restore{*this, previousMode};
-    showChooserLook();
+    if (chooserLook) showChooserLook();
     list().open();
     ui().showModal(*this);
     list().close();

@@ -6,9 +6,12 @@
 
 class Forms;
 
-// Opens the catalogue in chooser mode `mode` (the number of the calling window): "Добавить" and
-// "Удалить" hidden, "Изменить" captioned "Выбрать", the shared `inventory_items` read with `query`
-// and, when `filter` is not empty, that client filter switched on. The chosen row goes to
-// `handBack`. Whatever happens inside, the catalogue gets its commands, and `inventory_items` its
-// text, filter and closed state back.
+// The catalogue's text while it chooses a document line: the items that `condition` admits, each
+// with its type, kind, unit, number of tech processes and the source material of its tech process.
+QString catalogueChoiceQuery(const QString& condition);
+
+// The catalogue's chooser (TForm3::chooseOver) for window TForm{mode} over `query`, with the client
+// filter `filter` switched on when it is not empty; the chosen row goes to `handBack`. Whatever
+// happens inside, the catalogue gets its commands and mode, and `inventory_items` its text and
+// filter back.
 void chooseFromCatalogue(Forms& forms, int mode, const QString& query, const QString& filter, HandBack handBack);

@@ -1,6 +1,5 @@
 #include "purchasing/purchase_list.h"
 
-#include <QDate>
 
 #include "data/datamodule.h"
 #include "purchasing/purchase_card.h"
@@ -30,7 +29,7 @@ void TForm60::reread() {
 
 void TForm60::onAdd() {
     TForm61& card = forms.get<TForm61>();
-    card.prepareNew(QDate::currentDate().addDays(1));
+    card.prepareNew();
     ui().showModal(card);
 }
 

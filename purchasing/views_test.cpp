@@ -47,7 +47,8 @@ protected:
 
 TEST_F(PurchaseViews, CardsOpenOnTheirFirstBoxAndNameEveryBox) {
     TForm61& request = forms.get<TForm61>();
-    request.prepareNew(QDate(2031, 2, 3));
+    request.today = [] { return QDate(2031, 2, 2); };
+    request.prepareNew();
     TForm61View requestView(request);
     show(requestView);
     expectCard(requestView);

@@ -4,18 +4,16 @@
 // opened for.
 #include <QDate>
 #include <QString>
+#include <functional>
 
-#include "data/form.h"
+#include "data/card_form.h"
 #include "data/chooser.h"
 
-class DataSet;
-
-class TForm43 : public Form {
+class TForm43 : public CardForm {
     QOR_FORM(TForm43)
 public:
     explicit TForm43(Forms& forms);
 
-    qint64 requestId = 0;     // the request changed (mode 0)
     qint64 contractorId = 0;  // "Контрагент:"
     qint64 personId = 0;      // "Исполнитель:"
     QString contractorName, personName;
@@ -25,16 +23,21 @@ public:
     enum class Box { None, Contractor, Person };
     Box focus = Box::None;
 
-    // "Добавить" of the request list: mode 1, both dates `today`, nobody chosen.
-    void prepareNew(const QDate& today);
-    // "Изменить": mode 0, the request of the list's current row.
-    void prepareChange(const DataSet& row);
+    // The date a new request starts with (tests give their own).
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
 
     void onChooseContractor();  // "..." or a click in the box: the contractor list in mode 43
     void onChoosePerson();      // likewise the personnel list
-    void onSave();              // "Записать"
 
     // What the two lists hand back (the common rule of storeChoice).
     bool takeContractor(const ChosenRow& chosen) { return storeChoice(contractorId, contractorName, chosen); }
     bool takePerson(const ChosenRow& chosen) { return storeChoice(personId, personName, chosen); }
+
+protected:
+    void clear() override;                   // both dates today, nobody chosen
+    void fill(const DataSet& row) override;  // the request of the list's current row
+    bool check() override;                   // a customer and an employee
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
+    void afterSave() override;  // the request list read again in place
 };

@@ -24,7 +24,7 @@ void TForm41::showFromMenu() {
 
 void TForm41::onAdd() {
     TForm43& card = forms.get<TForm43>();
-    card.prepareNew(QDate::currentDate());
+    card.prepareNew();
     ui().showModal(card);
 }
 

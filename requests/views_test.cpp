@@ -40,7 +40,8 @@ protected:
 
 TEST_F(RequestViews, CardsOpenOnTheirFirstBoxAndNameEveryBox) {
     TForm43& header = forms.get<TForm43>();
-    header.prepareNew(QDate(2031, 4, 1));
+    header.today = [] { return QDate(2031, 4, 1); };
+    header.prepareNew();
     TForm43View headerView(header);
     show(headerView);
     expectFits(headerView);

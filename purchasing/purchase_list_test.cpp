@@ -81,6 +81,8 @@ TEST_F(PurchaseList, NewRequestForTomorrowKeepsTheLastPeople) {
                                                  "d_in)VALUES(4, 25, '%1')")
                                       .arg(tomorrow.toString("dd.MM.yyyy"))});
     EXPECT_EQ(list.purchase_doc.recordCount(), 4) << "the list was read again";
+    EXPECT_EQ(forms.get<TForm5>().Tag, 0);
+    EXPECT_EQ(forms.get<TForm34>().editCaption, QStringLiteral("Изменить"));
     // The next new request starts with the same performer and supplier.
     ui.onShow<TForm61>([&](TForm61& c) {
         EXPECT_EQ(c.personId, kKudryavtsev);
@@ -161,6 +163,7 @@ TEST_F(PurchaseList, SupplierCellSetsTheSupplier) {
     ASSERT_TRUE(forms.run([&] { list.onSupplier(); }));
     EXPECT_EQ(sent(), QStringList{"UPDATE stk_purchase.purchase_doc SET id_jur_person=4 where id=3"});
     EXPECT_FALSE(dm.jur_person.active());
+    EXPECT_EQ(forms.get<TForm34>().Tag, 0);
     EXPECT_EQ(list.purchase_doc.text("id"), QStringLiteral("3"));
     EXPECT_EQ(list.purchase_doc.text("s_jp_caption"), QStringLiteral("АО «Метиз-Центр»"));
     EXPECT_EQ(request(kDrawnUp).section('/', 0, 0), QStringLiteral("4"));

@@ -87,6 +87,11 @@ TEST_F(RequestList, NewRequestNeedsCustomerAndEmployee) {
     EXPECT_EQ(sent(), QStringList{"INSERT INTO mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out)VALUES(3, 24, "
                                   "'06.05.2031', '20.05.2031')"});
     EXPECT_FALSE(dm.workers.active() || dm.jur_person.active()) << "the choosers close their lists";
+    for (ListForm* l : std::initializer_list<ListForm*>{&forms.get<TForm5>(), &forms.get<TForm34>()}) {
+        EXPECT_EQ(l->Tag, 0) << "the lists are themselves again";
+        EXPECT_EQ(l->editCaption, QStringLiteral("Изменить"));
+        EXPECT_TRUE(l->addVisible && l->deleteVisible);
+    }
     EXPECT_EQ(dm.app_doc.recordCount(), count("mnf_app.app_doc where id_app_doc=0")) << "the list was read again";
     EXPECT_EQ(scalar("select d_out || '/' || state || '/' || id_app_doc from mnf_app.app_doc where d_mnf='2031-05-06'"),
               QStringLiteral("2031-05-20/0/0"));

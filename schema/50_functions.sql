@@ -72,6 +72,11 @@ DECLARE
     v_day     text;
     i         integer;
 BEGIN
+    -- The request line before the record, in the order the finished-goods receipt takes them (the
+    -- line, then its records): a division while the line is received waits for the receipt
+    -- instead of deadlocking with it, and then copies the record as the receipt closed it.
+    PERFORM 1 FROM mnf_app.app_spec a JOIN accounts_dep.smena s ON s.id_doc_item = a.id
+     WHERE s.id = p_smena FOR KEY SHARE OF a;
     SELECT * INTO r FROM accounts_dep.smena WHERE id = p_smena FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Запись о работе № % не найдена', p_smena;
@@ -88,6 +93,11 @@ BEGIN
     IF v_members IS NULL THEN
         RETURN;
     END IF;
+
+    -- A member's time-sheet cell holds the sum of his records of the day; the work-record window
+    -- holds the person while it saves and sums, and so does the division, so that neither
+    -- overwrites the other's hours.
+    PERFORM 1 FROM cmn_contractor.person WHERE id = ANY (v_members) ORDER BY id FOR NO KEY UPDATE;
 
     v_people := r.w_id || v_members;
     v_n := cardinality(v_people);

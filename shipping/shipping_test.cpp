@@ -147,6 +147,8 @@ TEST_F(Shipping, PutOnShipmentReserveAndShip) {
               (QStringList{
                   QStringLiteral("select state from stk_stocks.stock_out where id=%1 for no key update").arg(shipment),
                   QStringLiteral("select state from mnf_app.app_doc where id=%1 for no key update").arg(doc),
+                  QStringLiteral("select as1.id from mnf_app.app_spec as1 where as1.id_ii=19 and as1.id_ral=0 and "
+                                 "as1.id_app_doc=%1 order by as1.id for update").arg(doc),
                   QStringLiteral("select (select sum(as1.done) from mnf_app.app_spec as1 where as1.id_ii=ash.id_ii and "
                                  "as1.id_ral=ash.id_ral and as1.id_app_doc=ash.id_app_doc and (as1.state=3 or "
                                  "as1.state=4) and as1.accept_stock=2 and as1.price=330.0000)-ash.shipped as done_shipped "

@@ -136,9 +136,20 @@ void TForm11::onLineCloseUp() {
         operations.close();
         operations.setParam(QStringLiteral("app_spec_id"), lineId);
         operations.open();
-        operationId = operations.isEmpty() ? 0 : operations.asInt(QStringLiteral("operation_id"));
-        operationName = operations.text(QStringLiteral("vid_oper"));
-        recomputePrices();
+        if (operations.isEmpty()) {
+            // Its last operation was recorded at another workstation since the list was read.
+            operationId = 0;
+            operationName.clear();
+            lineChoice.reset();
+            workerEnabled = false;
+            lines.refresh();
+            focus = Box::Line;
+            ui().error(kLineNotInProduction);
+        } else {
+            operationId = operations.asInt(QStringLiteral("operation_id"));
+            operationName = operations.text(QStringLiteral("vid_oper"));
+            recomputePrices();
+        }
     }
     workerName.clear();
     workerId = 0;
@@ -264,7 +275,7 @@ bool TForm11::lockLine(bool excess, double q, double& lineStep) {
     dm().Control.close();
     if (!inProduction) {
         focus = Box::Line;
-        ui().error(QStringLiteral("Строка заявки уже не в производстве. Выберите строку заново."));
+        ui().error(kLineNotInProduction);
         return false;
     }
     // Time sheet rows of one worker are written by one save at a time (no key update: the work

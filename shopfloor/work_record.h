@@ -113,3 +113,5 @@ inline const QString kExcessWithOpenLines = QStringLiteral(
     "Указано кол-во изделий больше требуемого и есть невыполненные заявки. Необходимо выполнить все заявки.");
 inline const QString kExcessQuestion = QStringLiteral("Указано больше требуемого кол-во изделий, списать МТР со склада?");
 inline const QString kCannotSave = QStringLiteral("Невозможно сохранить данные в БД!");
+// The chosen line left production at another workstation since the lists were read.
+inline const QString kLineNotInProduction = QStringLiteral("Строка заявки уже не в производстве. Выберите строку заново.");

@@ -561,6 +561,26 @@ TEST_F(WorkRecord, JournalAddOpensTheWindowAndShowsTheNewRecord) {
     EXPECT_TRUE(card.fieldsEnabled);
 }
 
+// A line finished at another workstation after the lists were read: choosing it says so, and the
+// list is read again without it.
+TEST_F(WorkRecord, LineFinishedElsewhereSinceTheListWasRead) {
+    const QString line = launch(kUpright, QStringLiteral("10"));
+    card.prepareNew(kDay);
+    card.onShow();
+    card.productChoice = kUpright;
+    ASSERT_TRUE(run([&] { card.onProductCloseUp(); }));
+    ASSERT_TRUE(card.lines.locate(QStringLiteral("id_app_spec"), line));
+    exec(QStringLiteral("update mnf_proc_tech.tp_operation set done=cnt where app_spec_id=") + line);
+    exec(QStringLiteral("update mnf_app.app_spec set state=3 where id=") + line);
+    card.lineChoice = line.toLongLong();
+    ui.expectError(kLineNotInProduction);
+    EXPECT_TRUE(run([&] { card.onLineCloseUp(); }));
+    EXPECT_FALSE(card.lineChoice.has_value());
+    EXPECT_FALSE(card.workerEnabled);
+    EXPECT_EQ(card.focus, TForm11::Box::Line);
+    EXPECT_FALSE(card.lines.locate(QStringLiteral("id_app_spec"), line));
+}
+
 // Two masters at two workstations. Each save locks the line and the worker inside its own step: the
 // second waits, then reads what the first left.
 class TwoMasters : public WorkRecord {

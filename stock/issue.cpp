@@ -78,7 +78,8 @@ void TForm72::fail(const QString& message, Box box) {
 
 // Another workstation may have reserved the same free stock, or taken the same line, since the
 // lists were read: the line and the stock rows of the material and the paint are locked, and what
-// the checks rely on is read again.
+// the checks rely on is read again. The rows are locked in the order of their ids: two issues of
+// the same material would otherwise each hold a row the other waits for.
 TForm72::Fresh TForm72::lockAndRead(const DataSet& line, bool lockLine) {
     Fresh f;
     const sql::Value product = sql::id(line.asInt(QStringLiteral("id_ii"))), paint = sql::id(line.asInt(QStringLiteral("id_ral")));
@@ -92,7 +93,8 @@ TForm72::Fresh TForm72::lockAndRead(const DataSet& line, bool lockLine) {
         dm().Control.close();
     }
     dm().control(sql::statement("select s.id from stk_stocks.stock s where s.id_ii in (select pt.id_gds from "
-                                "mnf_proc_tech.proc_tech pt where pt.id_inventory_items={}) or s.id_ii={} for update",
+                                "mnf_proc_tech.proc_tech pt where pt.id_inventory_items={}) or s.id_ii={} order by s.id "
+                                "for update",
                                 product, paint));
     dm().Control.close();
     DataSet& free = dm().control(

@@ -99,8 +99,8 @@ TEST_F(Reserve, WorkedExampleSplitsTheLine) {
                               QStringLiteral("select as1.cnt-as1.done as cnt_done, as1.accept from mnf_app.app_spec as1 "
                                              "where as1.id=%1 for update").arg(L),
                               QStringLiteral("select s.id from stk_stocks.stock s where s.id_ii in (select pt.id_gds from "
-                                             "mnf_proc_tech.proc_tech pt where pt.id_inventory_items=16) or s.id_ii=7 for "
-                                             "update"),
+                                             "mnf_proc_tech.proc_tech pt where pt.id_inventory_items=16) or s.id_ii=7 order "
+                                             "by s.id for update"),
                               QStringLiteral("select (select COALESCE(sum(distinct s.count-s.reserve),0) from "
                                              "stk_stocks.stock s, mnf_proc_tech.proc_tech pt where s.id_ii = pt.id_gds and "
                                              "pt.id_inventory_items = 16) as stk_gds, (select "

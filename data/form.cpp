@@ -22,8 +22,19 @@ bool Form::requireFilled(std::initializer_list<QString> texts) {
 }
 
 bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
-    if (sql::isDecimalText(typed)) return true;
-    ui().message(QStringLiteral("В поле \"%1\" должно быть число, а введено \"%2\".").arg(fieldCaption, typed),
+    if (!sql::isDecimalText(typed)) {
+        ui().message(QStringLiteral("В поле \"%1\" должно быть число, а введено \"%2\".").arg(fieldCaption, typed),
+                     QStringLiteral("Ошибка"), Icon::Error);
+        return false;
+    }
+    // Money columns hold 11 digits before the point; no quantity of the plant comes near that.
+    qsizetype whole = 0;
+    for (const QChar c : typed.trimmed()) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.')) break;
+        if (c.isDigit()) ++whole;
+    }
+    if (whole <= kMaxWholeDigits) return true;
+    ui().message(QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(fieldCaption, typed.trimmed()),
                  QStringLiteral("Ошибка"), Icon::Error);
     return false;
 }

@@ -49,7 +49,7 @@ protected:
     // "Все поля должны быть заполнены!" when one of the texts is empty after trimming; false then.
     bool requireFilled(std::initializer_list<QString> texts);
     // A typed decimal that is to be written unquoted: false, with an error box naming the field,
-    // when it is not a number.
+    // when it is not a number or has more than kMaxWholeDigits digits before the decimal separator.
     bool requireNumber(const QString& typed, const QString& fieldCaption);
     // Closes and reopens a list, keeping its record number; filter and sort stay as they were.
     static void refreshKeepingPosition(DataSet& ds);
@@ -65,6 +65,9 @@ protected:
 private:
     bool closeRequested_ = false;
 };
+
+// The most digits a typed number may have before its decimal separator.
+inline constexpr int kMaxWholeDigits = 11;
 
 // The text shown when a required field is empty.
 inline const QString kAllFieldsRequired = QStringLiteral("Все поля должны быть заполнены!");

@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "data/datamodule.h"
+#include "data/statement.h"
 #include "ledger.h"
-#include "refdata/chooser.h"
+#include "data/chooser.h"
 #include "shipping/finished_receipt.h"
 #include "shipping/finished_receipts.h"
 #include "shipping/shipment_lines.h"
@@ -25,10 +26,10 @@ namespace {
 
 using Press = std::function<void(const std::function<void()>&)>;
 
-class LostConnection : public DbTest {
+class CutMidCommand : public DbTest {
 protected:
     int ended = 0;
-    LostConnection() { forms.endProgram = [this] { ++ended; }; }
+    CutMidCommand() { forms.endProgram = [this] { ++ended; }; }
 
     // Every table of the plant, row by row: equal before and after means nothing landed.
     QString fingerprint() {
@@ -47,7 +48,7 @@ protected:
 
     // The module's session ends just before the `position`-th text it sends from now on (0: never).
     void cutBefore(int position) {
-        pid_ = dm.control(QStringLiteral("select pg_backend_pid() as pid")).text(QStringLiteral("pid"));
+        pid_ = dm.control(sql::statement("select pg_backend_pid() as pid")).text(QStringLiteral("pid"));
         dm.Control.close();
         sentSince_ = 0;
         cutAt_ = position;
@@ -120,7 +121,7 @@ private:
 };
 
 // The stretch film of receipt order № 4 accepted into the raw-material store.
-TEST_F(LostConnection, Acceptance) {
+TEST_F(CutMidCommand, Acceptance) {
     TForm38& lines = forms.get<TForm38>();
     everyPosition(
         [&](const Press& press) {
@@ -142,7 +143,7 @@ TEST_F(LostConnection, Acceptance) {
 }
 
 // 10 of request № 4's 25 blue shelves reserved: the line split, blanks and paint reserved.
-TEST_F(LostConnection, IssueWithSplit) {
+TEST_F(CutMidCommand, IssueWithSplit) {
     exec(QStringLiteral("update stk_stocks.stock set count=count+100 where id_stock=7 and id_ii=11"));
     TForm48& reserve = forms.get<TForm48>();
     everyPosition(
@@ -170,7 +171,7 @@ TEST_F(LostConnection, IssueWithSplit) {
 }
 
 // Request № 5's reserved brackets launched: issued, one work order per operation, in production.
-TEST_F(LostConnection, Launch) {
+TEST_F(CutMidCommand, Launch) {
     TForm47& launch = forms.get<TForm47>();
     everyPosition(
         [&](const Press& press) {
@@ -187,7 +188,7 @@ TEST_F(LostConnection, Launch) {
 
 // 30 of the launched brackets welded (their first operation): the counters, the blanks written
 // off, the record and the welder's time sheet.
-TEST_F(LostConnection, WorkRecordSave) {
+TEST_F(CutMidCommand, WorkRecordSave) {
     TForm47& launch = forms.get<TForm47>();
     dm.spec_out.open();
     ASSERT_TRUE(dm.spec_out.locate(QStringLiteral("id_app_spec"), QStringLiteral("10")));
@@ -202,7 +203,7 @@ TEST_F(LostConnection, WorkRecordSave) {
             record.onProductCloseUp();
             record.lineChoice = 10;
             record.onLineCloseUp();
-            record.takeChoice(ChoiceKind::Person, 11, QStringLiteral("Фёдоров Роман Алексеевич"));
+            record.takePerson({11, QStringLiteral("Фёдоров Роман Алексеевич")});
             record.quantity = QStringLiteral("30");
             record.hours = QStringLiteral("4");
             press([&] { record.onSave(); });
@@ -217,7 +218,7 @@ TEST_F(LostConnection, WorkRecordSave) {
 }
 
 // Request № 3's 40 white panels, marked, received into the finished-goods store.
-TEST_F(LostConnection, FinishedGoodsSave) {
+TEST_F(CutMidCommand, FinishedGoodsSave) {
     const QString order = scalar(QStringLiteral("insert into stk_stocks.stock_in(date_in, id_accomp_doc, id_jur_pers, "
                                                 "id_department) values (current_date, '0', 5, 8) returning id"));
     TForm51& orders = forms.get<TForm51>();
@@ -247,7 +248,7 @@ TEST_F(LostConnection, FinishedGoodsSave) {
 }
 
 // Shipment № 2's galvanised uprights shipped by the storekeeper; the document is done.
-TEST_F(LostConnection, Shipping) {
+TEST_F(CutMidCommand, Shipping) {
     TForm67& list = forms.get<TForm67>();
     TForm69& lines = forms.get<TForm69>();
     everyPosition(

@@ -12,8 +12,9 @@
 
 #include "data/datamodule.h"
 #include "data/form.h"
+#include "data/statement.h"
 #include "data/testing/ledger.h"
-#include "refdata/chooser.h"
+#include "data/chooser.h"
 #include "refdata/person_list.h"
 #include "shipping/finished_receipt.h"
 #include "shipping/finished_receipt_card.h"
@@ -229,7 +230,7 @@ private:
     // The planner reserves a line of current production: the whole of it or part (a split), from a
     // store where the material is free.
     void reserveLine() {
-        DataSet& products = dm_.control(QStringLiteral("select distinct id_ii from mnf_app.app_spec where state=0 and "
+        DataSet& products = dm_.control(sql::statement("select distinct id_ii from mnf_app.app_spec where state=0 and "
                                                        "accept=false and cnt>done order by id_ii"));
         std::vector<qint64> ids;
         for (int r = 1; r <= products.recordCount(); ++r) {
@@ -301,7 +302,7 @@ private:
         record.lineChoice = record.lines.asInt(QStringLiteral("id_app_spec"));
         record.onLineCloseUp();
         const qint64 worker = uniform(5, 17);
-        record.takeChoice(ChoiceKind::Person, worker, QStringLiteral("Работник %1").arg(worker));
+        record.takePerson({worker, QStringLiteral("Работник %1").arg(worker)});
         const double left = record.remaining;
         const int how = uniform(1, 100);
         if (how <= 25 && left > 1) record.quantity = QString::number(uniform(1, int(left) - (left == int(left) ? 1 : 0)));
@@ -378,8 +379,8 @@ private:
             shipments.onOpen();
         });
         onWindow<TForm68>(ui_, [this, person](TForm68& card) {
-            card.takeChoice(ChoiceKind::Person, person, QStringLiteral("Менеджер"));
-            card.takeChoice(ChoiceKind::Contractor, 1 + person % 2, QStringLiteral("Покупатель"));
+            card.takePerson({person, QStringLiteral("Менеджер")});
+            card.takeContractor({1 + person % 2, QStringLiteral("Покупатель")});
             press([&] { card.onSave(); });
         });
         onWindow<TForm69>(ui_, [this](TForm69& lines) { press([&] { lines.onAdd(); }); });

@@ -33,7 +33,12 @@ QString chosen(qint64 key) { return key ? QString::number(key) : QString(); }
 }  // namespace
 
 bool TForm2::check() {
-    return requireFilled({surname, firstName, patronymic, chosen(department), chosen(position), chosen(role)});
+    if (!requireFilled({surname, firstName, patronymic, chosen(department), chosen(position), chosen(role)})) return false;
+    // The list shows the three names together, in a column of 254 characters.
+    const qsizetype full = surname.trimmed().size() + firstName.trimmed().size() + patronymic.trimmed().size() + 2;
+    if (full <= 254) return true;
+    ui().error(QStringLiteral("Фамилия, имя и отчество вместе длиннее 254 знаков (%1).").arg(full));
+    return false;
 }
 
 sql::Statement TForm2::insertStatement() const {

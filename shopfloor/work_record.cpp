@@ -216,10 +216,13 @@ bool TForm11::checkFields() {
     }
     const std::pair<const QString*, Box> integers[] = {{&hours, Box::Hours}, {&defects, Box::Defects}};
     for (const auto& [text, box] : integers) {
-        if (digitsOnly(*text)) continue;
+        const QString caption = box == Box::Hours ? QStringLiteral("Время") : QStringLiteral("Брак");
+        // Both are whole-number columns: nine digits always fit.
+        if (digitsOnly(*text) && text->trimmed().size() <= 9) continue;
         focus = box;
-        ui().error(QStringLiteral("В поле \"%1\" должно быть целое число, а введено \"%2\".")
-                       .arg(box == Box::Hours ? QStringLiteral("Время") : QStringLiteral("Брак"), text->trimmed()));
+        ui().error(digitsOnly(*text)
+                       ? QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(caption, text->trimmed())
+                       : QStringLiteral("В поле \"%1\" должно быть целое число, а введено \"%2\".").arg(caption, text->trimmed()));
         return false;
     }
     focus = Box::None;

@@ -36,11 +36,16 @@
 
 namespace {
 
-// The shared work: plenty of blanks and paint, twenty requests of painted and unpainted products
-// made from those blanks (two customers, two sales managers), and receipt orders of raw material.
-const char* const kPreparation = R"SQL(
+// The stock the plant starts with: plenty of blanks and paint.
+const char* const kStock = R"SQL(
 update stk_stocks.stock set count = count + 400 where id_stock = 7 and id_ii in (11, 12, 13, 14);
 update stk_stocks.stock set count = count + 60 where id_stock = 6 and id_ii between 6 and 10;
+)SQL";
+
+// New work, documents only (the books stay as they are): twenty requests of painted and unpainted
+// products made from those blanks (two customers, two sales managers), and receipt orders of raw
+// material waiting for acceptance. `%1` makes each batch a little different.
+const char* const kWork = R"SQL(
 do $$
 declare
     v_doc integer;
@@ -48,7 +53,7 @@ declare
     v_paint integer;
     v_cnt integer;
 begin
-    for k in 1 .. 20 loop
+    for k in %1 .. %1 + 19 loop
         insert into mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out)
         values (1 + k % 2, 23 + k % 2, current_date + 5, current_date + 10) returning id into v_doc;
         for j in 0 .. 2 loop
@@ -63,11 +68,11 @@ begin
             on conflict (id_app_doc, id_ii, id_ral) do update set cnt = app_spec_ship.cnt + excluded.cnt;
         end loop;
     end loop;
-    for k in 1 .. 8 loop
+    for k in %1 .. %1 + 7 loop
         insert into stk_stocks.stock_in(date_in, id_accomp_doc, id_jur_pers, id_department)
         values (current_date, (7000 + k)::text, 6 + k % 3, 6) returning id into v_doc;
         insert into stk_stocks.spec_in(id_stock_in, id_gds, id_msm, cnt_gds, price)
-        select v_doc, i, ii.id_msm, 10 * (k + i), ii.cost_price + k - 4
+        select v_doc, i, ii.id_msm, 10 * (k % 8 + i), ii.cost_price + k % 8 - 4
           from generate_series(1, 5) i join cmn_inventory_items.inventory_items ii on ii.id = i;
     end loop;
 end $$;
@@ -461,7 +466,8 @@ const std::vector<Workstation::Road> Workstation::kRoads = {
 void prepareSoak(const QString& odbc) {
     Connection db;
     db.open(odbc);
-    db.execute(QString::fromUtf8(kPreparation));
+    db.execute(QString::fromUtf8(kStock));
+    db.execute(QString::fromUtf8(kWork).arg(1));
 }
 
 SoakResult runSoak(const SoakOptions& options, const std::function<void(const QString&)>& log) {
@@ -488,9 +494,19 @@ SoakResult runSoak(const SoakOptions& options, const std::function<void(const QS
     int roundRoad = Workstation::pickRoad(roundRng);
     // All workstations start a round together; between rounds the next round's road is drawn and,
     // every few rounds, the books are checked.
+    Connection office;  // brings new work now and then
+    office.open(options.adminOdbc);
     auto between = [&]() noexcept {
         ++round;
         roundRoad = Workstation::pickRoad(roundRng);
+        if (options.newWorkEvery > 0 && round % options.newWorkEvery == 0 && round < options.rounds) {
+            try {
+                office.execute(QString::fromUtf8(kWork).arg(round + 1));
+            } catch (const DbError& e) {
+                const std::lock_guard<std::mutex> lock(resultMutex);
+                result.violations << QStringLiteral("round %1: new work not written: %2").arg(round).arg(e.text);
+            }
+        }
         if (options.checkEvery > 0 && round % options.checkEvery == 0 && round < options.rounds)
             check(QStringLiteral("round %1").arg(round));
     };

@@ -17,6 +17,7 @@ struct SoakOptions {
     int rounds = 20;
     unsigned seed = 1;
     int checkEvery = 5;    // rounds between two checks of the books
+    int newWorkEvery = 40; // rounds between two batches of new requests and receipt orders
 };
 
 struct SoakResult {
@@ -28,7 +29,8 @@ struct SoakResult {
 };
 
 // Puts the shared work on the demo plant: stock in the stores, requests with lines waiting for
-// their reserve, receipt orders waiting for acceptance.
+// their reserve, receipt orders waiting for acceptance. More requests and orders come every
+// `newWorkEvery` rounds.
 void prepareSoak(const QString& odbc);
 
 // Runs the workstations; `log` gets a line per check.

@@ -103,6 +103,7 @@ TEST_F(FinishedStore, WorkedExample) {
                                  "as2.gds_price)::t_money as one_price from mnf_app.app_spec as2 where as2.id=%1 for update")
                       .arg(line),
                   QStringLiteral("select id from cmn_inventory_items.inventory_items where id=15 for no key update"),
+                  QStringLiteral("select s.id from stk_stocks.stock s where s.id_ii=15 and s.id_ral=8 order by s.id for update"),
                   QStringLiteral("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price, id_app_spec, "
                                  "accept) VALUES(15, %1, 4, 5.0000, 550.0000, %2, true)")
                       .arg(order, line),

@@ -86,8 +86,12 @@ void TForm73::onSave() {
     // held until the transfer is done.
     dm().control(sql::statement("select id from cmn_inventory_items.inventory_items where id={} for no key update", item));
     dm().Control.close();
-    DataSet& fresh = dm().control(sql::statement("select count-reserve as balance from stk_stocks.stock where id={} for update", row));
-    const double free = fresh.isEmpty() ? 0 : fresh.asDouble(QStringLiteral("balance"));
+    // The source and the target row, in the order of their ids as every command that holds several
+    // stock rows takes them.
+    DataSet& fresh = dm().control(sql::statement("select id, count-reserve as balance from stk_stocks.stock where id={} or "
+                                                 "(id_ii={} and id_stock={} and id_ral={}) order by id for update",
+                                                 row, item, to, ral));
+    const double free = fresh.locate(QStringLiteral("id"), id) ? fresh.asDouble(QStringLiteral("balance")) : 0;
     dm().Control.close();
     if (free < q) {
         ui().error(kNotEnoughToTransfer);

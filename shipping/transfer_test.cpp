@@ -85,7 +85,8 @@ TEST_F(Transfer, WorkedExample) {
     ASSERT_TRUE(save(w));
     EXPECT_EQ(sent(), (QStringList{
                           QStringLiteral("select id from cmn_inventory_items.inventory_items where id=15 for no key update"),
-                          QStringLiteral("select count-reserve as balance from stk_stocks.stock where id=%1 for update")
+                          QStringLiteral("select id, count-reserve as balance from stk_stocks.stock where id=%1 or "
+                                         "(id_ii=15 and id_stock=7 and id_ral=8) order by id for update")
                               .arg(source),
                           QStringLiteral("UPDATE stk_stocks.stock SET count=count-10 WHERE id=") + source,
                           QStringLiteral("INSERT INTO stk_stocks.stock(id_stock, id_ii, count, price, reserve, gds_price, "

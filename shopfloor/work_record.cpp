@@ -258,7 +258,7 @@ void TForm11::onSave() {
     if (!lockLine(excess, q, lineStep)) return;
     moveCounters(excess, q, lineStep);
     completeLine(excess);
-    insertRecord(q);
+    insertRecord(q, excess);
     updateTimeSheet();
     brigade.close();
     brigade.setParam(QStringLiteral("s_id"), recordId);
@@ -287,7 +287,10 @@ bool TForm11::lockLine(bool excess, double q, double& lineStep) {
     dm().Control.close();
     operations.refresh();
     const bool sameOperation = !operations.isEmpty() && operations.asInt(QStringLiteral("operation_id")) == operationId;
-    if (!sameOperation || (!excess && q > fresh)) {
+    // An excess was issued for what remained when the master pressed "Запись": once another master
+    // has recorded on the line meanwhile, the extra pieces no longer add up and the save is refused
+    // like any other change.
+    if (!sameOperation || (!excess && q > fresh) || (excess && fresh != remaining)) {
         remaining = fresh;
         operationId = operations.isEmpty() ? 0 : operations.asInt(QStringLiteral("operation_id"));
         operationName = operations.text(QStringLiteral("vid_oper"));
@@ -346,32 +349,77 @@ void TForm11::completeLine(bool excess) {
                                   : sql::statement("UPDATE mnf_app.app_spec SET done=0 WHERE id={}", sql::id(line)));
 }
 
-qint64 TForm11::issueStore(qint64 item) {
+qint64 TForm11::issueStore(qint64 item, qint64 line) {
     issueLine.close();
     issueLine.setParam(QStringLiteral("id_gds"), item);
-    issueLine.setParam(QStringLiteral("id_app_spec"), lineId);
+    issueLine.setParam(QStringLiteral("id_app_spec"), line);
     issueLine.open();
     const qint64 store = issueLine.isEmpty() ? 0 : issueLine.asInt(QStringLiteral("id_stock"));
     issueLine.close();
     return store;
 }
 
-void TForm11::writeOff() {
-    const qint64 blankStore = issueStore(blankId);
-    const qint64 paintStore = issueStore(paintId);
-    if (materials.asInt(QStringLiteral("orderby")) == 1) {
-        const sql::Value massa = dm().decimal(materials.text(QStringLiteral("massa")));
-        dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve-{}, count=count-{} WHERE id_ii={} AND id_stock={}",
-                                            massa, massa, sql::id(blankId), sql::id(blankStore)));
+void TForm11::writeOff(bool excess, double q) {
+    const qint64 blankStore = issueStore(blankId, lineId);
+    const qint64 paintStore = issueStore(paintId, lineId);
+    const bool blank = materials.asInt(QStringLiteral("orderby")) == 1;
+    const bool painting = operationName.trimmed().toUpper() == QStringLiteral("ПОКРАСКА");
+    // The extra pieces of an excess were issued on a line of their own, perhaps from other stores:
+    // there their share is written off, so that no store loses what another one reserved.
+    auto extraStore = [&](qint64 item, qint64 store) {
+        const qint64 other = excess ? issueStore(item, extraLineId) : 0;
+        return other != 0 ? other : store;
+    };
+    const qint64 extraBlankStore = blank ? extraStore(blankId, blankStore) : blankStore;
+    const qint64 extraPaintStore = painting ? extraStore(paintId, paintStore) : paintStore;
+    const bool splitBlank = extraBlankStore != blankStore, splitPaint = extraPaintStore != paintStore;
+    // The rows are taken in the order of their ids, as every command that holds several stock rows
+    // takes them.
+    if (splitBlank || splitPaint) {
+        dm().control(sql::statement("select id from stk_stocks.stock where (id_ii={} and id_stock in ({}, {})) or (id_ii={} "
+                                    "and id_stock in ({}, {})) order by id for update",
+                                    sql::id(blankId), sql::id(blank ? blankStore : 0), sql::id(blank ? extraBlankStore : 0),
+                                    sql::id(paintId), sql::id(painting ? paintStore : 0), sql::id(painting ? extraPaintStore : 0)));
+        dm().Control.close();
+    } else if (blank && painting) {
+        dm().control(sql::statement("select id from stk_stocks.stock where (id_ii={} and id_stock={}) or (id_ii={} and "
+                                    "id_stock={}) order by id for update",
+                                    sql::id(blankId), sql::id(blankStore), sql::id(paintId), sql::id(paintStore)));
+        dm().Control.close();
     }
-    if (operationName.trimmed().toUpper() == QStringLiteral("ПОКРАСКА")) {
-        const sql::Value paint = dm().decimal(materials.text(QStringLiteral("ral_cons")));
+    // What `pieces` of the product take of the blank and of the paint, as the materials query counts it.
+    auto amounts = [&](double pieces) {
+        materials.close();
+        materials.setParam(QStringLiteral("kolvo1"), pieces);
+        materials.setParam(QStringLiteral("kolvo2"), pieces);
+        materials.open();
+        return std::pair{materials.text(QStringLiteral("massa")), materials.text(QStringLiteral("ral_cons"))};
+    };
+    auto take = [&](qint64 item, qint64 store, const QString& amount) {
+        const sql::Value v = dm().decimal(amount);
         dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve-{}, count=count-{} WHERE id_ii={} AND id_stock={}",
-                                            paint, paint, sql::id(paintId), sql::id(paintStore)));
+                                            v, v, sql::id(item), sql::id(store)));
+    };
+    const auto [massa, paint] = std::pair{materials.text(QStringLiteral("massa")), materials.text(QStringLiteral("ral_cons"))};
+    if (splitBlank || splitPaint) {
+        const auto [ownMassa, ownPaint] = amounts(q - excessQuantity);
+        const auto [extraMassa, extraPaint] = amounts(excessQuantity);
+        if (blank) {
+            take(blankId, blankStore, splitBlank ? ownMassa : massa);
+            if (splitBlank) take(blankId, extraBlankStore, extraMassa);
+        }
+        if (painting) {
+            take(paintId, paintStore, splitPaint ? ownPaint : paint);
+            if (splitPaint) take(paintId, extraPaintStore, extraPaint);
+        }
+        amounts(q);
+        return;
     }
+    if (blank) take(blankId, blankStore, massa);
+    if (painting) take(paintId, paintStore, paint);
 }
 
-void TForm11::insertRecord(double q) {
+void TForm11::insertRecord(double q, bool excess) {
     // The price is written with a point whatever the database delimiter.
     const sql::Value priceText = sql::computed(sql::roundTo(price, 4), QStringLiteral("."));
     materials.close();
@@ -381,7 +429,7 @@ void TForm11::insertRecord(double q) {
     materials.open();
     blankId = materials.asInt(QStringLiteral("id_gds"));
     mainWorkerId = workerId;
-    writeOff();
+    writeOff(excess, q);
     materials.close();
 
     dm().send(QStringLiteral("SmenaIU"),

@@ -102,10 +102,10 @@ private:
     int reserveExcess(double excess);
     void moveCounters(bool excess, double q, double lineStep);
     void completeLine(bool excess);
-    void insertRecord(double q);
-    void writeOff();
+    void insertRecord(double q, bool excess);
+    void writeOff(bool excess, double q);
     void updateTimeSheet();
-    qint64 issueStore(qint64 item);
+    qint64 issueStore(qint64 item, qint64 line);
 };
 
 // The refusal of an excess while the product has other lines in production.

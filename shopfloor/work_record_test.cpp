@@ -338,6 +338,29 @@ TEST_F(WorkRecord, ExcessIssuesTheExtraPiecesAndRecordsThem) {
     EXPECT_EQ(scalar(kBooksDisagree), QString());
 }
 
+// The extra pieces issued from another store than the line's own: each store gives up what it
+// reserved, the line's store its 10 pieces' blanks, the other the 2 extra pieces' blanks.
+TEST_F(WorkRecord, ExcessIssuedFromAnotherStoreIsWrittenOffThere) {
+    const QString line = launch(kUpright, QStringLiteral("10"));
+    exec(QStringLiteral("insert into stk_stocks.stock(id_stock, id_ii, id_ral, count, reserve) values (%1, %2, 0, 20, 0)")
+             .arg(kPaintStore)
+             .arg(kUprightBlank));
+    fill(card, kUpright, line, kWorker, QStringLiteral("12"));
+    ui.expectQuestion(kExcessQuestion, QStringLiteral("Внимание"), Icon::Question, true);
+    ui.onShow<TForm72>([](TForm72& w) {
+        w.stockChoice = kPaintStore;
+        w.paintChoice = kPaintStore;
+        ASSERT_TRUE(w.forms.run([&] { w.onSave(); }));
+    });
+    ASSERT_TRUE(save(card));
+    ASSERT_NE(card.recordId, 0);
+    EXPECT_EQ(stock(kBlankStore, kUprightBlank), QStringLiteral("80.0000/0.0000"));
+    EXPECT_EQ(stock(kPaintStore, kUprightBlank), QStringLiteral("18.0000/0.0000"));
+    EXPECT_EQ(scalar(QStringLiteral("select kol_vo from accounts_dep.smena where id=%1").arg(card.recordId)),
+              QStringLiteral("12"));
+    EXPECT_EQ(scalar(kBooksDisagree), QString());
+}
+
 // Blank on the route's first operation, paint on an operation named "Покраска" in any case and
 // with blanks around it, both on an operation that is both, nothing on the others.
 TEST_F(WorkRecord, BlankAndPaintWriteOffs) {
@@ -629,6 +652,31 @@ TEST_F(TwoMasters, SameLineNeverOvershootsIt) {
     ASSERT_TRUE(forms2.run([&] { card2.onSave(); }));
     EXPECT_EQ(lineState(line), QStringLiteral("0.00/2"));
     EXPECT_EQ(workOrders(line), QStringLiteral("10,0,0"));
+}
+
+// An excess counts on what remained when the master pressed "Запись". Once another master has
+// recorded on the line meanwhile, the excess save is refused: nothing of the line is written off
+// twice, and the extra pieces already issued stay on their own line, reserved.
+TEST_F(TwoMasters, ExcessAfterAnotherMastersRecordIsRefused) {
+    const QString line = launch(kUpright, QStringLiteral("10"));
+    fill(card, kUpright, line, kWorker, QStringLiteral("6"));
+    fill(card2, kUpright, line, kOther, QStringLiteral("12"));
+    ui2.expectQuestion(kExcessQuestion, QStringLiteral("Внимание"), Icon::Question, true);
+    ui2.onShow<TForm72>([](TForm72& w) {
+        w.stockChoice = kBlankStore;
+        w.paintChoice = kPaintStore;
+        ASSERT_TRUE(w.forms.run([&] { w.onSave(); }));
+    });
+    ui2.expectError(QStringLiteral("Строку заявки изменили на другом рабочем месте: осталось 4, операция «Зачистка». "
+                                   "Проверьте данные и нажмите «Запись» ещё раз."));
+    bool secondSaved = true;
+    interleave([&] { secondSaved = forms2.run([&] { card2.onSave(); }) && card2.recordId != 0; });
+    EXPECT_FALSE(secondSaved);
+    EXPECT_EQ(workOrders(line), QStringLiteral("6,0,0"));
+    EXPECT_EQ(count(QStringLiteral("accounts_dep.smena where id_doc_item=") + line), 1);
+    // 90 blanks with 10 reserved for the line; the first master used 6, the extra 2 are reserved.
+    EXPECT_EQ(stock(kBlankStore, kUprightBlank), QStringLiteral("84.0000/6.0000"));
+    EXPECT_EQ(scalar(kBooksDisagree), QString());
 }
 
 TEST_F(TwoMasters, SameWorkerSameDayKeepsOneRowWithAllHours) {

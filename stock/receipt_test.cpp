@@ -81,6 +81,7 @@ TEST_F(Receipt, AcceptanceAtTheMovingAveragePrice) {
                           QStringLiteral("select si.accept from stk_stocks.spec_in si where si.id=%1 for update").arg(l),
                           QStringLiteral("select ii.id from cmn_inventory_items.inventory_items ii where ii.id=5 for no "
                                          "key update"),
+                          QStringLiteral("select s.id from stk_stocks.stock s where s.id_ii=5 order by s.id for update"),
                           QStringLiteral("UPDATE stk_stocks.stock SET count=count+10, price=6 WHERE id_stock=6 AND id_ii=5"),
                           QStringLiteral("UPDATE stk_stocks.spec_in SET accept=true WHERE id=%1").arg(l),
                           QStringLiteral("UPDATE stk_stocks.stock SET price=6 WHERE id_ii=5"),

@@ -289,4 +289,30 @@ TEST_F(TwoWorkstations, SaveAndDivisionOfTheSameWorkerKeepAllHours) {
     EXPECT_EQ(ledger.report(), "");
 }
 
+// Two colour rows of one item in one store changed at once: the movement log is written one change
+// after the other, so its last row's balance is the store's count of the item, both changes in it.
+TEST_F(TwoWorkstations, MovementLogBalanceOfTwoColoursChangedAtOnce) {
+    const QString a = scalar(QStringLiteral("insert into stk_stocks.stock(id_stock, id_ii, id_ral, count, reserve) values "
+                                            "(8, 17, 1, 10, 0) returning id"));
+    const QString b = scalar(QStringLiteral("insert into stk_stocks.stock(id_stock, id_ii, id_ral, count, reserve) values "
+                                            "(8, 17, 2, 10, 0) returning id"));
+    first.start(
+        [&] {
+            first.dm.cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET count=count+5 WHERE id={}", sql::id(a.toLongLong())));
+            first.dm.cmd_all.execute(sql::statement("select 1"));
+        },
+        startsWith(QStringLiteral("select 1")));
+    ASSERT_TRUE(first.waitHeld());
+    second.start([&] {
+        second.dm.cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET count=count+3 WHERE id={}", sql::id(b.toLongLong())));
+    });
+    EXPECT_TRUE(secondWaits());
+    first.release();
+    EXPECT_TRUE(first.finish());
+    EXPECT_TRUE(second.finish());
+    EXPECT_EQ(scalar(QStringLiteral("select trim_scale(all_cnt) from stk_stocks.stk_move where id_stock=8 and id_ii=17 order "
+                                    "by id desc limit 1")),
+              scalar(QStringLiteral("select trim_scale(sum(count)) from stk_stocks.stock where id_stock=8 and id_ii=17")));
+}
+
 }  // namespace

@@ -297,6 +297,11 @@ BEGIN
     END IF;
     FOR i IN 1 .. coalesce(cardinality(v_cnt), 0) LOOP
         CONTINUE WHEN v_cnt[i] = 0;
+        -- Two workstations changing two colour rows of one item in one store at once would each
+        -- count the balance without the other's change: the log rows of an item in a store are
+        -- written one transaction after the other, and the balance read once the one before has
+        -- committed.
+        PERFORM pg_advisory_xact_lock(v_stock[i]::integer, v_ii[i]::integer);
         INSERT INTO stk_stocks.stk_move(id_stock, id_ii, d_date, s_user, cnt, all_cnt)
         SELECT v_stock[i], v_ii[i], clock_timestamp(), session_user, v_cnt[i], coalesce(sum(s.count), 0)
           FROM stk_stocks.stock s

@@ -65,8 +65,16 @@ TestDb::TestDb(Template from) {
 }
 
 TestDb::~TestDb() {
+    const QString drop = QStringLiteral("drop database if exists %1 with (force)").arg(name);
     try {
-        admin().execute(QStringLiteral("drop database if exists %1 with (force)").arg(name));
+        try {
+            admin().execute(drop);
+        } catch (const DbError&) {
+            // The server may have been stopped and started again meanwhile: once more over a new
+            // connection.
+            admin().close();
+            admin().execute(drop);
+        }
     } catch (const DbError& e) {
         ADD_FAILURE() << "drop database: " << e.text.toStdString();
     }

@@ -16,6 +16,8 @@
 #include "purchasing/purchase_lines.h"
 #include "purchasing/purchase_list.h"
 #include "purchasing/purchase_value_card.h"
+#include "reports/report_window.h"
+#include "reports/work_layouts.h"
 #include "refdata/contractor_list.h"
 #include "refdata/person_list.h"
 #include "requests/current_production.h"
@@ -70,6 +72,30 @@ protected:
         ui.onShow<TForm78>([&](TForm78& sheet) { sum = sheet.footer(2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); });
         forms.get<TForm78>().openMode(TForm78::Mode::Piece);
         return sum;
+    }
+    // The figures of the total line of a summary of this month's work records ("RF|Итого:|…").
+    template <class Layout>
+    std::vector<double> monthTotal(void (TForm18::*command)()) {
+        TForm18& reports = forms.get<TForm18>();
+        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        reports.from = first;
+        reports.to = first.addMonths(1);
+        reports.kind = 0;
+        std::vector<double> figures;
+        ui.onShow<Layout>([&](Layout& layout) {
+            const QStringList fields = layout.printed.lines().last().split(QLatin1Char('|'));
+            EXPECT_EQ(fields.value(0), QStringLiteral("RF"));
+            for (const QString& f : fields.mid(2)) figures.push_back(QString(f).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        });
+        EXPECT_TRUE(run([&] { (reports.*command)(); }));
+        return figures;
+    }
+    // Pieces without defects of this month's work records.
+    double piecesOfTheMonth() {
+        return scalar(QStringLiteral("select coalesce(sum(kol_vo - coalesce(brak, 0)), 0) from accounts_dep.smena where "
+                                     "data >= date_trunc('month', current_date) and data < date_trunc('month', current_date) "
+                                     "+ interval '1 month'"))
+            .toDouble();
     }
     QString line(const QString& where) {
         return scalar(QStringLiteral("select min(id) from mnf_app.app_spec where id_app_doc=%1 and %2").arg(request, where));
@@ -246,6 +272,9 @@ TEST_F(Road, CustomerRequestFromEntryToShipmentAndPay) {
     forms.get<TForm45>().onShow();
     ledger = std::make_unique<Ledger>(db.adminOdbc());
     const double payBefore = pieceWorkOfTheMonth();
+    const std::vector<double> workersBefore = monthTotal<TForm16>(&TForm18::onWorkersReport);
+    const std::vector<double> productsBefore = monthTotal<TForm17>(&TForm18::onProductsReport);
+    const double piecesBefore = piecesOfTheMonth();
 
     // 1. The request and its lines.
     enterRequest();
@@ -486,7 +515,21 @@ TEST_F(Road, CustomerRequestFromEntryToShipmentAndPay) {
     // 11. The piece work of the month grew by what the road's operations pay: per piece 18 for a
     // shelf blank, 16 for a shelf, 4.8 for an upright, 10.5 for an upright blank; the brigade's
     // record was divided without a kopeck lost.
-    EXPECT_NEAR(pieceWorkOfTheMonth() - payBefore, 30 * 18 + 30 * 16 + 12 * 4.8 + 1000 * 10.5, 0.005);
+    const double pay = 30 * 18 + 30 * 16 + 12 * 4.8 + 1000 * 10.5;
+    EXPECT_NEAR(pieceWorkOfTheMonth() - payBefore, pay, 0.005);
+
+    // 12. The summaries of the month say the same: the workers report's total grew by that money, the
+    // products report's quantity by the pieces the road's work records hold.
+    const std::vector<double> workers = monthTotal<TForm16>(&TForm18::onWorkersReport);
+    const std::vector<double> products = monthTotal<TForm17>(&TForm18::onProductsReport);
+    ASSERT_EQ(workers.size(), 1u);
+    ASSERT_EQ(workersBefore.size(), 1u);
+    EXPECT_NEAR(workers[0] - workersBefore[0], pay, 0.005);
+    ASSERT_EQ(products.size(), 2u);
+    ASSERT_EQ(productsBefore.size(), 2u);
+    const double pieces = piecesOfTheMonth() - piecesBefore;
+    EXPECT_GT(pieces, 0);
+    EXPECT_NEAR(products[1] - productsBefore[1], pieces, 0.005);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@
 #include "app/session.h"
 #include "app/settings.h"
 #include "app/startup.h"
-#include "app/tour_ui.h"
 #include "app/views.h"
 #include "data/datamodule.h"
 #include "data/widgets/qt_ui.h"
+#include "data/widgets/tour_ui.h"
 #include "reports/desktop_open.h"
 #include "reports/spreadsheet.h"
 

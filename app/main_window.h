@@ -18,45 +18,24 @@ public:
     bool referencesEnabled = true;
 
     // The menu in its order. A row without an item is a separator, a row without a menu a command on
-    // the menu bar itself; "Производство" → "Заявки" has no command at all. `built` is false while the row's window does not exist yet: the row is shown
-    // disabled until its window is wired in.
+    // the menu bar itself. The main window's own rows name their command here; every other row's
+    // command is registered by the folder of the window it opens (data/subsystems.h). A row without
+    // a command ("Производство" → "Заявки", or one whose window does not exist yet) is shown disabled.
     struct MenuCommand {
         QString menu, item;
-        void (TForm1::*run)() = nullptr;
-        bool built = false;
+        void (TForm1::*own)() = nullptr;
         bool separator() const { return item.isEmpty(); }
     };
     static const std::vector<MenuCommand>& menuCommands();
+    // True when the row has a command, its own or a folder's.
+    static bool hasCommand(const MenuCommand& c);
     bool enabled(const MenuCommand& c) const;
     bool menuEnabled(const QString& menu) const;
     // The row with this menu and item, or nullptr.
     static const MenuCommand* find(const QString& menu, const QString& item);
+    // Runs the row's command.
+    void onMenu(const MenuCommand& c);
 
-    // "Справочники"
-    void onDepartments();       // "Подразделения"
-    void onPersonnel();         // "Персонал"
-    void onPositions();         // "Должности"
-    void onRoles();             // "Роли"
-    void onContractors();       // "Контрагенты"
-    void onNomenclatureKinds(); // "Вид номенклатуры"
-    void onItems();             // "ТМЦ"
-    void onOperationTypes();    // "Операции"
-    void onTechProcesses();     // "Техпроцессы"
-    void onAdministration();    // "Администрарование"
-    // "Снабжение"
-    void onDemand();            // "Потребность"
-    void onPurchasing();        // "Закупка"
-    // "Склады"
-    void onRawStore();          // "Склад сырья и заготовок"
-    void onFinishedStore();     // "Склад ГП и заготовок"
-    void onMovements();         // "Движение"
-    // "Производство"
-    void onCurrentProduction(); // "Номенклатура"
-    void onJournal();           // "Табель"
-    // "Маркетинг"
-    void onRequests();          // "Заявки в производство"
-    void onShipmentRequests();  // "Заявки на отгрузку"
-    void onShipments();         // "Отгрузки"
     // "База"
     void onResetDatabase();     // "Очистить базу"
     // "Выход" (and Esc)

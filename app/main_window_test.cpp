@@ -7,9 +7,11 @@
 
 #include "app/login.h"
 #include "app/main_window_view.h"
+#include "app/startup.h"
 #include "catalogue/item_list.h"
 #include "catalogue/kind_list.h"
 #include "data/datamodule.h"
+#include "data/subsystems.h"
 #include "purchasing/purchase_list.h"
 #include "refdata/contractor_list.h"
 #include "refdata/department_list.h"
@@ -132,7 +134,37 @@ TEST_F(MainWindow, JournalCommandOpensTheJournal) {
     ui.onShow<TForm45>();
     const TForm1::MenuCommand* journal = TForm1::find(QStringLiteral("Производство"), QStringLiteral("Табель"));
     ASSERT_NE(journal, nullptr);
-    EXPECT_TRUE(run([&] { (main.*journal->run)(); }));
+    EXPECT_TRUE(run([&] { main.onMenu(*journal); }));
+}
+
+// Start-up makes every working window once, in the documented order, whichever folder registers it.
+TEST_F(MainWindow, StartupMakesTheWorkingWindowsInTheDocumentedOrder) {
+    const QStringList documented = {
+        "TForm2",  "TForm3",  "TForm4",  "TForm5",  "TForm7",  "TForm8",   "TForm9",  "TForm10", "TForm11", "TForm18",
+        "TForm19", "TForm14", "TForm26", "TForm27", "TForm28", "TForm29",  "TForm30", "TForm31", "TForm32", "TForm33",
+        "TForm34", "TForm35", "TForm36", "TForm37", "TForm38", "TForm39",  "TForm40", "TForm41", "TForm42", "TForm43",
+        "TForm44", "TForm45", "TForm46", "TForm47", "TForm48", "TForm50",  "TForm51", "TForm303", "TForm53", "TForm54",
+        "TForm58", "TForm59", "TForm60", "TForm61", "TForm62", "TForm63",  "TForm65", "TForm66", "TForm67", "TForm68",
+        "TForm69", "TForm70", "TForm71", "TForm72", "TForm73", "TForm74",  "TForm78"};
+    const size_t before = forms.all().size();  // the main and login windows of the fixture
+    createWorkingWindows(forms);
+    QStringList made;
+    const std::vector<Form*> all = forms.all();
+    for (size_t i = before; i < all.size(); ++i) made << QString::fromLatin1(all[i]->className());
+    EXPECT_EQ(made, documented);
+}
+
+// Every command a folder registers lands on a row of the menu, and every row but "Заявки" has one:
+// a misspelt caption on either side would leave a window unreachable.
+TEST_F(MainWindow, EveryMenuRowHasItsCommand) {
+    QStringList rows, withoutCommand;
+    for (const TForm1::MenuCommand& c : TForm1::menuCommands()) {
+        if (c.separator()) continue;
+        rows << c.menu + QLatin1Char('/') + c.item;
+        if (!TForm1::hasCommand(c)) withoutCommand << rows.back();
+    }
+    EXPECT_EQ(withoutCommand, QStringList{QStringLiteral("Производство/Заявки")});
+    for (const QString& registered : Subsystems::all().menuRows()) EXPECT_TRUE(rows.contains(registered)) << registered.toStdString();
 }
 
 // Each menu row opens its window with the list the window shows, in the mode and look the row
@@ -223,7 +255,7 @@ TEST_F(MainWindow, MenuRowsOpenTheirListsFreshEachTime) {
                 EXPECT_FALSE(list.isEmpty());
                 if (row.shown) row.shown(f);
             });
-            EXPECT_TRUE(run([&] { (main.*command->run)(); }));
+            EXPECT_TRUE(run([&] { main.onMenu(*command); }));
             ui.verify();
             EXPECT_TRUE(shown);
             EXPECT_EQ(observer.queries().size(), 1) << observer.queries().join(QLatin1Char('\n')).toStdString();
@@ -277,7 +309,7 @@ TEST_F(MainWindow, StoreAndShippingRowsOpenTheirWindows) {
             EXPECT_FALSE(row.list(forms).isEmpty());
             row.shown(f);
         });
-        EXPECT_TRUE(run([&] { (main.*command->run)(); }));
+        EXPECT_TRUE(run([&] { main.onMenu(*command); }));
         ui.verify();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(row.list(forms).active());
@@ -322,7 +354,7 @@ TEST_F(MainWindow, DocumentRowsOpenTheirListsFreshEachTime) {
                 EXPECT_TRUE(row.list().active());
                 EXPECT_FALSE(row.list().isEmpty());
             });
-            EXPECT_TRUE(run([&] { (main.*command->run)(); }));
+            EXPECT_TRUE(run([&] { main.onMenu(*command); }));
             ui.verify();
             EXPECT_TRUE(shown);
             EXPECT_FALSE(row.list().active());

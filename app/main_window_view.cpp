@@ -34,10 +34,8 @@ TForm1View::TForm1View(TForm1& f) : FormView(f), form_(f) {
             action = c.separator() ? (current->addSeparator(), nullptr) : current->addAction(c.item);
         }
         actions.push_back(action);
-        if (action && c.run) {
-            auto run = c.run;
-            connect(action, &QAction::triggered, this, [this, run] { command([this, run] { (form_.*run)(); }); });
-        }
+        if (action && TForm1::hasCommand(c))
+            connect(action, &QAction::triggered, this, [this, &c] { command([this, &c] { form_.onMenu(c); }); });
     }
 
     // The version check runs from the moment the window exists, logged in or not.

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QString>
 
-#include "data/widgets/qt_ui.h"
+#include "qt_ui.h"
 
 class TourUi : public QtUi {
 public:

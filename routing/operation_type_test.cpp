@@ -1,81 +1,59 @@
-// Operation types: the list TForm8 and the card TForm9, over the demo plant.
+// Operation types: the list TForm8 and the card TForm9, over the demo plant: the checks every list of
+// named rows passes, and what the operation types do besides.
 #include <gtest/gtest.h>
 
 #include "data/datamodule.h"
+#include "named_list_suite.h"
 #include "routing/operation_card.h"
 #include "routing/operation_type_card.h"
 #include "routing/operation_type_list.h"
-#include "test_db.h"
 
 namespace {
 
-class OperationTypes : public DbTest {
-protected:
-    TForm8& list = forms.get<TForm8>();
-    DataSet& types = dm.operation_type;
-
-    void openFromMenu(std::function<void(TForm8&)> inside) {
-        ui.onShow<TForm8>(std::move(inside));
-        list.showFromMenu();
+struct OperationTypeList {
+    using List = TForm8;
+    using Card = TForm9;
+    static constexpr int addMode = 1, changeMode = 2;
+    static DataSet& rows(TDataModule6& dm) { return dm.operation_type; }
+    static void search(List& f) { f.onSearchChanged(); }
+    static std::vector<DataSet*> lookups(Card&) { return {}; }
+    static std::vector<NamedListSave<Card>> saves() {
+        const auto set = [](QString name, QString description) {
+            return [=](Card& card) {
+                card.name = name;
+                card.description = description;
+            };
+        };
+        return {
+            {"new type, trimmed", {}, {}, set(QStringLiteral("  Резка лазером "), QStringLiteral(" Волоконный лазер ")),
+             QStringLiteral("Резка лазером"),
+             QStringLiteral("insert into mnf_operation.operation_type(s_caption, s_description)VALUES('Резка лазером' ,'Волоконный лазер')")},
+            {"new type without description", {}, {}, set(QStringLiteral("Сверловка"), QString()), QStringLiteral("Сверловка"),
+             QStringLiteral("insert into mnf_operation.operation_type(s_caption, s_description)VALUES('Сверловка' ,'')")},
+            {"changed type with apostrophes", QStringLiteral("Гибка"),
+             [](Card& card) {
+                 EXPECT_EQ(card.name, QStringLiteral("Гибка"));
+                 EXPECT_EQ(card.description, QStringLiteral("Гибка на листогибочном прессе"));
+             },
+             set(QStringLiteral("Гибка 'П'"), QStringLiteral("Пресс 'Amada'")), QStringLiteral("Гибка 'П'"),
+             QStringLiteral("UPDATE mnf_operation.operation_type SET s_caption='Гибка ''П''', s_description='Пресс ''Amada''' where id=3")},
+        };
     }
-    void goTo(const QString& caption) { ASSERT_TRUE(types.locate(QStringLiteral("s_caption"), caption)); }
+    static std::vector<NamedListSearch> searches() {
+        return {{QStringLiteral("Св"), 1}, {QStringLiteral("зач"), 1}, {QStringLiteral("лазер"), 0}, {QStringLiteral("'"), 0}, {QString(), 8}};
+    }
+    // A type no operation uses.
+    static NamedListDelete deletion() {
+        return {QStringLiteral("insert into mnf_operation.operation_type(id, s_caption, s_description) values (9, 'Фрезеровка', '')"),
+                QStringLiteral("Фрезеровка"), QStringLiteral("delete from mnf_operation.operation_type where id=9")};
+    }
 };
+INSTANTIATE_TYPED_TEST_SUITE_P(OperationTypes, NamedListTest, OperationTypeList);
 
-TEST_F(OperationTypes, CardStatements) {
-    struct Case {
-        const char* what;
-        bool change;  // "Изменить" on "Гибка" instead of "Добавить"
-        QString name, description, statement;
-    };
-    const Case cases[] = {
-        {"new type, trimmed", false, QStringLiteral("  Резка лазером "), QStringLiteral(" Волоконный лазер "),
-         QStringLiteral("insert into mnf_operation.operation_type(s_caption, s_description)VALUES('Резка лазером' ,'Волоконный лазер')")},
-        {"new type without description", false, QStringLiteral("Сверловка"), QString(),
-         QStringLiteral("insert into mnf_operation.operation_type(s_caption, s_description)VALUES('Сверловка' ,'')")},
-        {"changed type with apostrophes", true, QStringLiteral("Гибка 'П'"), QStringLiteral("Пресс 'Amada'"),
-         QStringLiteral("UPDATE mnf_operation.operation_type SET s_caption='Гибка ''П''', s_description='Пресс ''Amada''' where id=3")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        clearSent();
-        openFromMenu([&](TForm8& f) {
-            ui.onShow<TForm9>([&](TForm9& card) {
-                if (c.change) {
-                    EXPECT_EQ(card.Tag, 2);
-                    EXPECT_EQ(card.name, QStringLiteral("Гибка"));
-                    EXPECT_EQ(card.description, QStringLiteral("Гибка на листогибочном прессе"));
-                } else {
-                    EXPECT_EQ(card.Tag, 1);
-                    EXPECT_TRUE(card.name.isEmpty());
-                }
-                card.name = c.name;
-                card.description = c.description;
-                EXPECT_TRUE(run([&] { card.onSave(); }));
-                EXPECT_TRUE(card.takeCloseRequest());
-            });
-            if (c.change) {
-                goTo(QStringLiteral("Гибка"));
-                EXPECT_TRUE(run([&] { f.onEdit(); }));
-            } else {
-                EXPECT_TRUE(run([&] { f.onAdd(); }));
-            }
-        });
-        EXPECT_EQ(sent(), QStringList{c.statement});
-    }
-}
-
-TEST_F(OperationTypes, BlankNameIsRefused) {
-    openFromMenu([&](TForm8& f) {
-        ui.onShow<TForm9>([&](TForm9& card) {
-            card.name = QStringLiteral("   ");
-            ui.expectError(kAllFieldsRequired);
-            EXPECT_TRUE(run([&] { card.onSave(); }));
-            EXPECT_FALSE(card.takeCloseRequest());
-        });
-        EXPECT_TRUE(run([&] { f.onAdd(); }));
-    });
-    EXPECT_TRUE(sent().isEmpty());
-}
+class OperationTypes : public NamedListTest<OperationTypeList> {
+protected:
+    DataSet& types = dm.operation_type;
+};
 
 TEST_F(OperationTypes, DeleteIsRefusedWhileOperationsUseTheType) {
     openFromMenu([&](TForm8& f) {

@@ -26,6 +26,7 @@
 #include "shipping/transfer.h"
 #include "shipping/transfer_view.h"
 #include "shopfloor/work_record.h"
+#include "shopfloor/work_record_entry.h"
 #include "shopfloor/work_record_view.h"
 #include "stock/receipt_line_card.h"
 #include "stock/receipt_line_card_view.h"
@@ -311,15 +312,8 @@ TEST_F(HostileInput, RequestAndWorkRecordCards) {
     TForm11& record = desk.get<TForm11>();
     auto openRecord = [&] {
         record.onClosed();
-        record.prepareNew(QDate::currentDate());
-        record.onShow();
-        record.productChoice = 17;
-        record.onProductCloseUp();
-        record.lineChoice = 4;
-        record.onLineCloseUp();
-        record.takePerson({11, QStringLiteral("Фёдоров Роман Алексеевич")});
-        record.quantity = QStringLiteral("1");
-        record.hours = QStringLiteral("1");
+        fillNew(record, QDate::currentDate(),
+                {17, 4, {11, QStringLiteral("Фёдоров Роман Алексеевич")}, QStringLiteral("1"), QStringLiteral("1")});
         return viewOf<TForm11View>(record);
     };
     const QString newestRecord = QStringLiteral("select %1 from accounts_dep.smena order by id desc limit 1");

@@ -16,6 +16,7 @@
 #include "shipping/shipment_lines.h"
 #include "shipping/shipment_list.h"
 #include "shopfloor/work_record.h"
+#include "shopfloor/work_record_entry.h"
 #include "stock/issue.h"
 #include "stock/launch.h"
 #include "stock/receipt_lines.h"
@@ -197,15 +198,8 @@ TEST_F(CutMidCommand, WorkRecordSave) {
     TForm11& record = forms.get<TForm11>();
     everyPosition(
         [&](const Press& press) {
-            record.prepareNew(QDate::currentDate());
-            record.onShow();
-            record.productChoice = 17;
-            record.onProductCloseUp();
-            record.lineChoice = 10;
-            record.onLineCloseUp();
-            record.takePerson({11, QStringLiteral("Фёдоров Роман Алексеевич")});
-            record.quantity = QStringLiteral("30");
-            record.hours = QStringLiteral("4");
+            fillNew(record, QDate::currentDate(),
+                    {17, 10, {11, QStringLiteral("Фёдоров Роман Алексеевич")}, QStringLiteral("30"), QStringLiteral("4")});
             press([&] { record.onSave(); });
             record.onClosed();
         },

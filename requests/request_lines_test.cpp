@@ -1,7 +1,5 @@
 // The lines of a request (42) and the new-line card (44) with its product chooser.
-#include <QThread>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "catalogue/item_list.h"
 #include "data/datamodule.h"
@@ -316,11 +314,8 @@ TEST_F(RequestLines, LineAndLedgerRowLandTogether) {
 // Two planners add the same product and colour to one request at the same time: the second waits
 // for the first, counts again and is refused.
 TEST_F(RequestLines, TwoWorkstationsAddTheSameLineOnce) {
-    TDataModule6 dm2;
-    ScriptedUi ui2;
-    Forms forms2{dm2, ui2};
-    dm2.connect(db.odbc());
-    TForm44& card2 = forms2.get<TForm44>();
+    Workstation ws2(db);
+    TForm44& card2 = ws2.forms.get<TForm44>();
     exec("delete from mnf_app.app_spec where id=7");
     for (TForm44* c : {&card, &card2}) {
         prepare(*c, kRequest, kShelf);
@@ -328,23 +323,14 @@ TEST_F(RequestLines, TwoWorkstationsAddTheSameLineOnce) {
         c->price = "700";
         c->ralChoice = kWhite;
     }
-    ui2.expectError(kDuplicateLine);
-    dm.beginCommand();
-    EXPECT_TRUE(run([&] { card.onSave(); }));
+    ws2.ui.expectError(kDuplicateLine);
     bool secondSaved = true;
-    std::thread other([&] { secondSaved = forms2.run([&] { card2.onSave(); }) && card2.takeCloseRequest(); });
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-        waiting = count("pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'") > 0;
-        if (!waiting) QThread::msleep(25);
-    }
-    EXPECT_TRUE(waiting) << "the second save did not wait for the first";
-    dm.endCommand(true);
-    other.join();
+    EXPECT_TRUE(interleave([&] { EXPECT_TRUE(run([&] { card.onSave(); })); },
+                           [&] { secondSaved = ws2.forms.run([&] { card2.onSave(); }) && card2.takeCloseRequest(); }))
+        << "the second save did not wait for the first";
     EXPECT_FALSE(secondSaved);
     EXPECT_EQ(count("mnf_app.app_spec where id_app_doc=4 and id_ii=15"), 1);
     EXPECT_EQ(count("mnf_app.app_spec_ship where id_app_doc=4 and id_ii=15"), 1);
-    dm2.disconnect();
 }
 
 }  // namespace

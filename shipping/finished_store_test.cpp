@@ -55,11 +55,9 @@ public:
     }
     // count/price/job/material of a stock row, "-" when there is none.
     QString row(int store, int product, int colour) {
-        const QString r = t_.scalar(QStringLiteral("select count::numeric(12,4) || '/' || price::numeric(12,4) || '/' || "
-                                                   "job_price || '/' || gds_price from stk_stocks.stock where id_stock=%1 "
-                                                   "and id_ii=%2 and id_ral=%3")
-                                        .arg(store).arg(product).arg(colour));
-        return r.isEmpty() ? QStringLiteral("-") : r;
+        return t_.stockRow(QStringLiteral("count::numeric(12,4) || '/' || price::numeric(12,4) || '/' || job_price || '/' || "
+                                          "gds_price"),
+                           store, product, colour);
     }
     void setRow(int store, int product, int colour, const QString& count, const QString& price, const QString& job,
                 const QString& material) {

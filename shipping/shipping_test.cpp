@@ -98,9 +98,7 @@ public:
 
     // count/reserve of a stock row; shipped of a ledger row; states of lines and documents.
     QString stockOf(int store, int product, int colour) {
-        return t_.scalar(QStringLiteral("select count::numeric(10,2) || '/' || reserve::numeric(10,2) from "
-                                        "stk_stocks.stock where id_stock=%1 and id_ii=%2 and id_ral=%3")
-                             .arg(store).arg(product).arg(colour));
+        return t_.stockRow(QStringLiteral("count::numeric(10,2) || '/' || reserve::numeric(10,2)"), store, product, colour);
     }
     QString shipped(const QString& doc, int product, int colour) {
         return t_.scalar(QStringLiteral("select shipped::numeric(10,2) from mnf_app.app_spec_ship where id_app_doc=%1 and "

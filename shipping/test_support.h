@@ -4,10 +4,8 @@
 // runs a command up to its commit, the second starts the same kind of command on its own connection
 // and must be found waiting for a lock before the first commits; then the first commits and the
 // second goes on with what the first left.
-#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "test_db.h"
 
@@ -16,30 +14,27 @@ public:
     using DbTest::count;
     using DbTest::exec;
     using DbTest::scalar;
+
+    // `what` (an expression over its columns) of the stock row of an item in a colour in a store;
+    // "-" when there is no such row.
+    QString stockRow(const QString& what, int store, int item, int colour) {
+        const QString r = scalar(QStringLiteral("select %1 from stk_stocks.stock where id_stock=%2 and id_ii=%3 and id_ral=%4")
+                                     .arg(what)
+                                     .arg(store)
+                                     .arg(item)
+                                     .arg(colour));
+        return r.isEmpty() ? QStringLiteral("-") : r;
+    }
 };
 
 class TwoWorkstations : public ShippingDb {
 protected:
-    TDataModule6 dm2;
-    ScriptedUi ui2;
-    Forms forms2{dm2, ui2};
+    Workstation ws2{db};
+    ScriptedUi& ui2 = ws2.ui;
+    Forms& forms2 = ws2.forms;
 
-    TwoWorkstations() { dm2.connect(db.odbc()); }
-    ~TwoWorkstations() override { dm2.disconnect(); }
-
-    // `first` runs on this workstation inside an open step; `second` on the other in a thread.
+    // `first` runs on this workstation up to its commit; `second` on the other in a thread.
     void interleave(const std::function<void()>& first, const std::function<void()>& second) {
-        dm.beginCommand();
-        first();
-        std::thread other(second);
-        bool waiting = false;
-        for (int i = 0; i < 200 && !waiting; ++i) {
-            waiting = count(QStringLiteral("pg_stat_activity where datname = current_database() and wait_event_type = "
-                                           "'Lock'")) > 0;
-            if (!waiting) QThread::msleep(25);
-        }
-        EXPECT_TRUE(waiting) << "the second workstation did not wait for the first";
-        dm.endCommand(true);
-        other.join();
+        EXPECT_TRUE(DbTest::interleave(first, second)) << "the second workstation did not wait for the first";
     }
 };

@@ -37,11 +37,8 @@ public:
         return w;
     }
     QString state(int store, int item, int colour) {
-        const QString r = t_.scalar(QStringLiteral("select count::numeric(10,2) || '/' || reserve::numeric(10,2) || '/' || "
-                                                   "price::numeric(10,2) from stk_stocks.stock where id_stock=%1 and id_ii=%2 "
-                                                   "and id_ral=%3")
-                                        .arg(store).arg(item).arg(colour));
-        return r.isEmpty() ? QStringLiteral("-") : r;
+        return t_.stockRow(QStringLiteral("count::numeric(10,2) || '/' || reserve::numeric(10,2) || '/' || price::numeric(10,2)"),
+                           store, item, colour);
     }
 
 private:

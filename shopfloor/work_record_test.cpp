@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
-#include <QThread>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "data/datamodule.h"
 #include "refdata/person_list.h"
 #include "shopfloor/journal.h"
+#include "shopfloor/work_record_entry.h"
 #include "shopfloor/work_record_view.h"
 #include "stock/issue.h"
 #include "stock/stock_checks.h"
@@ -70,15 +69,8 @@ protected:
     // named, the quantity typed.
     void fill(TForm11& c, int product, const QString& line, int worker, const QString& qty,
               const QString& hours = QStringLiteral("8")) {
-        c.prepareNew(kDay);
-        c.onShow();
-        c.productChoice = product;
-        EXPECT_TRUE(run([&] { c.onProductCloseUp(); }));
-        c.lineChoice = line.toLongLong();
-        EXPECT_TRUE(run([&] { c.onLineCloseUp(); }));
-        c.takePerson({worker, QStringLiteral(" Работник ")});
-        c.quantity = qty;
-        c.hours = hours;
+        fillNew(c, kDay, {product, line.toLongLong(), {worker, QStringLiteral(" Работник ")}, qty, hours},
+                [&](const std::function<void()>& closeUp) { EXPECT_TRUE(run(closeUp)); });
     }
     bool save(TForm11& c) { return c.forms.run([&] { c.onSave(); }); }
 
@@ -608,29 +600,16 @@ TEST_F(WorkRecord, LineFinishedElsewhereSinceTheListWasRead) {
 // second waits, then reads what the first left.
 class TwoMasters : public WorkRecord {
 protected:
-    TDataModule6 dm2;
-    ScriptedUi ui2;
-    Forms forms2{dm2, ui2};
+    Workstation ws2{db};
+    ScriptedUi& ui2 = ws2.ui;
+    Forms& forms2 = ws2.forms;
     TForm11& card2 = forms2.get<TForm11>();
-
-    TwoMasters() { dm2.connect(db.odbc()); }
-    ~TwoMasters() override { dm2.disconnect(); }
 
     // The first save runs up to its commit; the second starts in its own thread and must be waiting
     // for a lock before the first commits.
     void interleave(const std::function<void()>& second) {
-        dm.beginCommand();
-        EXPECT_TRUE(run([&] { card.onSave(); }));
-        std::thread other(second);
-        bool waiting = false;
-        for (int i = 0; i < 200 && !waiting; ++i) {
-            waiting = count(QStringLiteral("pg_stat_activity where datname = current_database() and wait_event_type = "
-                                           "'Lock'")) > 0;
-            if (!waiting) QThread::msleep(25);
-        }
-        EXPECT_TRUE(waiting) << "the second save did not wait for the first";
-        dm.endCommand(true);
-        other.join();
+        EXPECT_TRUE(DbTest::interleave([&] { EXPECT_TRUE(run([&] { card.onSave(); })); }, second))
+            << "the second save did not wait for the first";
     }
 };
 

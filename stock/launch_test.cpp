@@ -138,19 +138,14 @@ TEST_F(Launch, RefusedBeforeAnythingIsWritten) {
 TEST_F(Launch, TwoWorkstationsLaunchALineOnce) {
     const QString line = reserved(kGalvanised, 0, QStringLiteral("10"));
     openOn(line, kBlank);
-    TDataModule6 dm2;
-    ScriptedUi ui2;
-    Forms forms2{dm2, ui2};
-    dm2.connect(db.odbc());
-    TForm47& window2 = forms2.get<TForm47>();
-    dm2.spec_out.open();
-    ASSERT_TRUE(dm2.spec_out.locate(QStringLiteral("id_app_spec"), line));
-    ui2.expectError(QStringLiteral("Нет операций!"));
+    Workstation ws2(db);
+    TForm47& window2 = ws2.forms.get<TForm47>();
+    ws2.dm.spec_out.open();
+    ASSERT_TRUE(ws2.dm.spec_out.locate(QStringLiteral("id_app_spec"), line));
+    ws2.ui.expectError(QStringLiteral("Нет операций!"));
 
-    EXPECT_TRUE(interleave(
-        dm, [&] { window.onShip(); }, [&] { forms2.run([&] { window2.onShip(); }); }, [&] { return count(kLockWaiters); }))
+    EXPECT_TRUE(interleave([&] { window.onShip(); }, [&] { ws2.forms.run([&] { window2.onShip(); }); }))
         << "the second launch did not wait for the first";
-    dm2.disconnect();
     EXPECT_EQ(count(QStringLiteral("mnf_proc_tech.tp_operation where app_spec_id=") + line), 3);
     EXPECT_EQ(lineState(line), QStringLiteral("2/2085.0000"));
     EXPECT_EQ(scalar(kBooksDisagree), QString());

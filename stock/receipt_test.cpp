@@ -430,22 +430,17 @@ TEST_F(Receipt, TwoWorkstationsAcceptALineOnce) {
     const qint64 line = addLine(order, kFilm, QStringLiteral("10"), QStringLiteral("7"));
     openLines(order, line);
 
-    TDataModule6 dm2;
-    ScriptedUi ui2;
-    Forms forms2{dm2, ui2};
-    dm2.connect(db.odbc());
-    TForm38& lines2 = forms2.get<TForm38>();
-    dm2.stock_in.open();
-    ASSERT_TRUE(dm2.stock_in.locate(QStringLiteral("id"), QString::number(order)));
+    Workstation ws2(db);
+    TForm38& lines2 = ws2.forms.get<TForm38>();
+    ws2.dm.stock_in.open();
+    ASSERT_TRUE(ws2.dm.stock_in.locate(QStringLiteral("id"), QString::number(order)));
     lines2.spec_in.setParam(QStringLiteral("id_stock_in"), order);
     lines2.spec_in.open();
-    ui2.expectError(QStringLiteral("Строка спецификации уже принята на другом рабочем месте."));
+    ws2.ui.expectError(QStringLiteral("Строка спецификации уже принята на другом рабочем месте."));
 
     // The first acceptance holds its locks until it ends; the second waits for them.
-    EXPECT_TRUE(interleave(
-        dm, [&] { lines.onAccept(); }, [&] { forms2.run([&] { lines2.onAccept(); }); }, [&] { return count(kLockWaiters); }))
+    EXPECT_TRUE(interleave([&] { lines.onAccept(); }, [&] { ws2.forms.run([&] { lines2.onAccept(); }); }))
         << "the second acceptance did not wait for the first";
-    dm2.disconnect();
 
     EXPECT_EQ(row(kRawStore, kFilm), QStringLiteral("20.00/6.0000"));
     EXPECT_EQ(lines2.spec_in.text(QStringLiteral("plus")), QStringLiteral("ok"));

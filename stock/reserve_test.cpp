@@ -375,25 +375,20 @@ TEST_F(Reserve, TwoWorkstationsCannotReserveTheSameStock) {
     issue.quantity = QStringLiteral("40");
     issue.stockChoice = kBlankStore;
 
-    TDataModule6 dm2;
-    ScriptedUi ui2;
-    Forms forms2{dm2, ui2};
-    dm2.connect(db.odbc());
-    DataSet& lines2 = dm2.app_spec;
+    Workstation ws2(db);
+    DataSet& lines2 = ws2.dm.app_spec;
     lines2.setParam(QStringLiteral("ii_id1"), qint64(kGalvanised));
     lines2.setParam(QStringLiteral("ii_id2"), qint64(kGalvanised));
     lines2.open();
     ASSERT_TRUE(lines2.locate(QStringLiteral("id"), second));
-    TForm72& issue2 = forms2.get<TForm72>();
+    TForm72& issue2 = ws2.forms.get<TForm72>();
     issue2.Tag = 0;
     issue2.quantity = QStringLiteral("40");
     issue2.stockChoice = kBlankStore;
-    ui2.expectError(kNotEnoughMaterial);
+    ws2.ui.expectError(kNotEnoughMaterial);
 
-    EXPECT_TRUE(interleave(
-        dm, [&] { issue.onSave(); }, [&] { forms2.run([&] { issue2.onSave(); }); }, [&] { return count(kLockWaiters); }))
+    EXPECT_TRUE(interleave([&] { issue.onSave(); }, [&] { ws2.forms.run([&] { issue2.onSave(); }); }))
         << "the second release did not wait for the first";
-    dm2.disconnect();
     EXPECT_EQ(line(first), QStringLiteral("40/1/true"));
     EXPECT_EQ(line(second), QStringLiteral("40/0/false"));
     EXPECT_EQ(scalar(QStringLiteral("select count-reserve from stk_stocks.stock where id_ii=12 and id_stock=7")).toDouble(),

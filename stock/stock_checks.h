@@ -15,32 +15,3 @@ inline const QString kBooksDisagree = QStringLiteral(
 
 // Statements one per line, for comparisons that print readably when they fail.
 inline std::string statements(const QStringList& list) { return list.join(QLatin1Char('\n')).toStdString(); }
-
-#include <QThread>
-#include <functional>
-#include <thread>
-
-#include "data/datamodule.h"
-
-// The sessions of the test database that wait for a lock (for DbTest::count).
-inline const QString kLockWaiters =
-    QStringLiteral("pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'");
-
-// Two workstations at once: `first` runs inside an open step of `dm`, so its locks are held;
-// `second` starts in its own thread and must come to wait for one of them (`lockWaiters` counts the
-// waiting sessions); then the first step ends and the second finishes. False when the second never
-// waited.
-inline bool interleave(TDataModule6& dm, const std::function<void()>& first, const std::function<void()>& second,
-                       const std::function<int()>& lockWaiters) {
-    dm.beginCommand();
-    first();
-    std::thread other(second);
-    bool waiting = false;
-    for (int i = 0; i < 200 && !waiting; ++i) {
-        waiting = lockWaiters() > 0;
-        if (!waiting) QThread::msleep(25);
-    }
-    dm.endCommand(true);
-    other.join();
-    return waiting;
-}

@@ -1,8 +1,10 @@
 #include "test_db.h"
 
 #include <QFile>
+#include <QThread>
 #include <QTextStream>
 #include <atomic>
+#include <thread>
 #include <unistd.h>
 
 const TestCluster& TestCluster::get() {
@@ -136,4 +138,18 @@ void DbTest::cutOffModule() {
     clearSent();
     // Waits until the session is gone, so the module's next statement meets a closed connection.
     EXPECT_EQ(scalar(QStringLiteral("select pg_terminate_backend(%1, 10000)").arg(pid)), QStringLiteral("1"));
+}
+
+bool DbTest::interleave(const std::function<void()>& first, const std::function<void()>& second) {
+    dm.beginCommand();
+    first();
+    std::thread other(second);
+    bool waiting = false;
+    for (int i = 0; i < 200 && !waiting; ++i) {
+        waiting = count(QStringLiteral("pg_stat_activity where datname = current_database() and wait_event_type = 'Lock'")) > 0;
+        if (!waiting) QThread::msleep(25);
+    }
+    dm.endCommand(true);
+    other.join();
+    return waiting;
 }

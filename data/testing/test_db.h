@@ -62,6 +62,13 @@ protected:
     // and shown in the error box (which the script must expect). False when the command failed.
     bool run(const std::function<void()>& command) { return forms.run(command); }
 
+    // Two workstations at once, in the manner of the server's own isolation tests: `first` runs
+    // inside an open command of this workstation, so its locks are held; `second` (a command of
+    // another workstation) starts in its own thread and must come to wait for one of them; then the
+    // first commits and the second goes on with what the first left. False when the second never
+    // waited.
+    bool interleave(const std::function<void()>& first, const std::function<void()>& second);
+
     // The server ends the data module's session, as a restart or an administrator would; the module
     // learns of it from its next statement.
     void cutOffModule();
@@ -72,6 +79,20 @@ protected:
 private:
     std::unique_ptr<Connection> check_;
     Connection& checker();
+};
+
+// Another workstation on the test's database: its own data module, connected as the same ordinary
+// login, its own scripted person and its own windows.
+class Workstation {
+public:
+    explicit Workstation(const TestDb& db) { dm.connect(db.odbc()); }
+    ~Workstation() { dm.disconnect(); }
+    Workstation(const Workstation&) = delete;
+    Workstation& operator=(const Workstation&) = delete;
+
+    TDataModule6 dm;
+    ScriptedUi ui;
+    Forms forms{dm, ui};
 };
 
 class BaseDbTest : public DbTest {

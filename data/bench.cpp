@@ -4,13 +4,12 @@
 //   filter_100k_ms         applying "marka like '%ab%'" to 100 000 fetched rows
 //   sort_100k_ms           sorting them by "s_nom, marka DESC"
 //   statements_vs_libpq    1000 single-row updates through cmd_all in one transaction / the same via libpq
-#include <libpq-fe.h>
-
 #include <QCoreApplication>
 #include <clocale>
 #include <cstdio>
 #include <vector>
 
+#include "bench_libpq.h"
 #include "bench_support.h"
 #include "datamodule.h"
 
@@ -49,21 +48,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const QString db = bench::env("QOR_BENCH_DB");
-    const QByteArray conninfo = bench::libpqString(db);
-    PGconn* pg = PQconnectdb(conninfo.constData());
-    if (PQstatus(pg) != CONNECTION_OK) {
-        std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-        return 1;
-    }
-    auto pgexec = [&](const char* sql) {
-        PGresult* r = PQexec(pg, sql);
-        if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-            std::fprintf(stderr, "libpq: %s\n", PQerrorMessage(pg));
-            std::exit(1);
-        }
-        PQclear(r);
-    };
-    pgexec("drop table if exists bench_items; create table bench_items as select g as id, "
+    bench::Libpq pg(db);
+    pg.exec("drop table if exists bench_items; create table bench_items as select g as id, "
            "'Изделие ' || (g % 977) || ' ab' || (g % 13) as marka, 'Вид ' || (g % 37) as s_nom, "
            "(g % 1000)::numeric(15,4) / 7 as price, (g % 50)::numeric as qty, date '2024-01-01' + (g % 365) as d_date, "
            "(g % 2 = 0) as ral, repeat('x', 20) as s_description, g % 9 as id_type, (g % 777)::numeric(15,4) * 3 as cost_price "
@@ -82,7 +68,7 @@ int main(int argc, char** argv) {
         odbcTimes.push_back(ms([&] { ds.open(); }));
         bareTimes.push_back(ms([&] { bareFetch(dm.ADO_DB, query); }));
         pqTimes.push_back(ms([&] {
-            PGresult* r = PQexec(pg, query);
+            PGresult* r = PQexec(pg.handle(), query);
             const int rows = PQntuples(r), cols = PQnfields(r);
             for (int i = 0; i < rows; ++i)
                 for (int c = 0; c < cols; ++c) touched += size_t(PQgetlength(r, i, c)) + (PQgetvalue(r, i, c)[0] != 0);
@@ -122,22 +108,21 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 6; ++round) {
         double odbcMs = 0, pqMs = 0;
         dm.beginCommand();
-        pgexec("begin");
+        pg.exec("begin");
         char sql[128];
         for (int i = 1; i <= 1000; ++i) {
             const sql::Statement statement = sql::statement("update bench_items set qty=qty+1 where id={}", sql::id(i));
             odbcMs += ms([&] { dm.cmd_all.execute(statement); });
             std::snprintf(sql, sizeof sql, "update bench_items set qty=qty+1 where id=%d", 50000 + i);
-            pqMs += ms([&] { pgexec(sql); });
+            pqMs += ms([&] { pg.exec(sql); });
         }
         odbcMs += ms([&] { dm.endCommand(true); });
-        pqMs += ms([&] { pgexec("commit"); });
+        pqMs += ms([&] { pg.exec("commit"); });
         if (round == 0) continue;
         cmdTimes.push_back(odbcMs);
         pqUpdateTimes.push_back(pqMs);
     }
     std::printf("statements_vs_libpq: %.2f\n", median(cmdTimes) / median(pqUpdateTimes));
     std::fprintf(stderr, "  (cmd_all %.1f ms, libpq %.1f ms; %zu bytes read)\n", median(cmdTimes), median(pqUpdateTimes), touched);
-    PQfinish(pg);
     return 0;
 }

@@ -11,20 +11,7 @@ namespace {
 class ContractorTest : public RefDataTest {
 protected:
     TForm34& list = forms.get<TForm34>();
-    bool closed = false;
-    void save(qint64 id, const std::function<void(TForm14&)>& fill) {
-        ui.onShow<TForm14>([&](TForm14& card) {
-            fill(card);
-            run([&] { card.onSave(); });
-            closed = card.takeCloseRequest();
-        });
-        if (id) {
-            ASSERT_TRUE(dm.jur_person.locate("id", QString::number(id)));
-            ASSERT_TRUE(run([&] { list.onEdit(); }));
-        } else {
-            ASSERT_TRUE(run([&] { list.onAdd(); }));
-        }
-    }
+    void save(qint64 id, const std::function<void(TForm14&)>& fill) { saveCard(list, id, fill); }
 };
 
 TEST_F(ContractorTest, AddThenChangeAnotherWritesTheFieldsAsTyped) {

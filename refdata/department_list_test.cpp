@@ -10,24 +10,8 @@ namespace {
 class DepartmentTest : public RefDataTest {
 protected:
     TForm30& list = forms.get<TForm30>();
-    // "Изменить" on the department with this id, or "Добавить" for 0; `fill` is what the user does
-    // in the card before "Записать".
-    bool closed = false;  // whether the card asked to close after "Записать"
     void save(qint64 id, const std::function<void(TForm31&)>& fill) {
-        dm.department.open();
-        ui.onShow<TForm31>([&](TForm31& card) {
-            EXPECT_TRUE(card.departments.active());
-            fill(card);
-            run([&] { card.onSave(); });
-            closed = card.takeCloseRequest();
-        });
-        if (id) {
-            ASSERT_TRUE(dm.department.locate("id", QString::number(id)));
-            ASSERT_TRUE(run([&] { list.onEdit(); }));
-        } else {
-            ASSERT_TRUE(run([&] { list.onAdd(); }));
-        }
-        EXPECT_FALSE(forms.get<TForm31>().departments.active()) << "the card closes its parent list";
+        saveCard<TForm31>(list, id, fill, [](const TForm31& c) { return std::vector<const DataSet*>{&c.departments}; });
     }
     QString row(const QString& where) {
         return scalar("select s_caption || '|' || s_description || '|' || id_parent || '|' || type || '|' || s_type "

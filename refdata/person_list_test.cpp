@@ -11,23 +11,10 @@ namespace {
 class PersonTest : public RefDataTest {
 protected:
     TForm5& list = forms.get<TForm5>();
-    bool closed = false;
     void save(qint64 id, const std::function<void(TForm2&)>& fill) {
-        dm.workers.open();
-        ui.onShow<TForm2>([&](TForm2& card) {
-            EXPECT_TRUE(card.departments.active() && card.positions.active() && card.roles.active());
-            fill(card);
-            run([&] { card.onSave(); });
-            closed = card.takeCloseRequest();
+        saveCard<TForm2>(list, id, fill, [](const TForm2& c) {
+            return std::vector<const DataSet*>{&c.departments, &c.positions, &c.roles};
         });
-        if (id) {
-            ASSERT_TRUE(dm.workers.locate("id", QString::number(id)));
-            ASSERT_TRUE(run([&] { list.onEdit(); }));
-        } else {
-            ASSERT_TRUE(run([&] { list.onAdd(); }));
-        }
-        const TForm2& card = forms.get<TForm2>();
-        EXPECT_FALSE(card.departments.active() || card.positions.active() || card.roles.active());
     }
 };
 

@@ -10,22 +10,8 @@ namespace {
 class PositionTest : public RefDataTest {
 protected:
     TForm26& list = forms.get<TForm26>();
-    bool closed = false;  // whether the card asked to close after "Записать"
     void save(qint64 id, const std::function<void(TForm27&)>& fill) {
-        dm.staffpos.open();
-        ui.onShow<TForm27>([&](TForm27& card) {
-            EXPECT_TRUE(card.departments.active());
-            fill(card);
-            run([&] { card.onSave(); });
-            closed = card.takeCloseRequest();
-        });
-        if (id) {
-            ASSERT_TRUE(dm.staffpos.locate("id", QString::number(id)));
-            ASSERT_TRUE(run([&] { list.onEdit(); }));
-        } else {
-            ASSERT_TRUE(run([&] { list.onAdd(); }));
-        }
-        EXPECT_FALSE(forms.get<TForm27>().departments.active());
+        saveCard<TForm27>(list, id, fill, [](const TForm27& c) { return std::vector<const DataSet*>{&c.departments}; });
     }
 };
 

@@ -12,22 +12,11 @@ namespace {
 class RoleTest : public RefDataTest {
 protected:
     TForm35& list = forms.get<TForm35>();
-    bool closed = false;
     // "Добавить" (id 0) or "Изменить" on a role, inside the administration list as the menu shows it.
     void save(qint64 id, const std::function<void(TForm58&)>& fill) {
         ui.onShow<TForm35>([&](TForm35&) {
-            ui.onShow<TForm58>([&](TForm58& card) {
-                fill(card);
-                run([&] { card.onSave(); });
-                closed = card.takeCloseRequest();
-            });
-            if (id) {
-                ASSERT_TRUE(dm.role.locate("id", QString::number(id)));
-                ASSERT_TRUE(run([&] { list.onEdit(); }));
-                EXPECT_EQ(dm.role.asInt("id"), id) << "the changed role stays current";
-            } else {
-                ASSERT_TRUE(run([&] { list.onAdd(); }));
-            }
+            saveCard(list, id, fill);
+            if (id) EXPECT_EQ(dm.role.asInt("id"), id) << "the changed role stays current";
         });
         ASSERT_TRUE(run([&] { list.showFromMenu(); }));
         EXPECT_FALSE(dm.role.active());

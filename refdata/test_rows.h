@@ -1,8 +1,11 @@
 #pragma once
 // A small plant for the tests of this folder, over the template without demo data: two departments
 // and a warehouse, two positions, two roles, two workers, two contractors and one purchase request.
+#include <functional>
 #include <ostream>
+#include <vector>
 
+#include "data/list_form.h"
 #include "test_db.h"
 
 // Readable texts in failure messages.
@@ -36,6 +39,31 @@ protected:
         lyutik = insert("insert into cmn_contractor.jur_person(s_caption, s_full_caption, s_ogrn, s_inn) "
                         "values ('Лютик', 'АО \"Лютик\"', '', '')");
         exec(QStringLiteral("insert into stk_purchase.purchase_doc(id_jur_person, id_person) values (%1, %2)").arg(lyutik).arg(petrov));
+    }
+
+    // "Изменить" on the row of `list` with this id, or "Добавить" for 0; `fill` is what the person
+    // does in the card before "Записать". The card's drop-down lists (`lookups` of the card) are read
+    // while it is open and closed after.
+    bool closed = false;  // whether the card asked to close after "Записать"
+    template <class Card>
+    void saveCard(ListForm& list, qint64 id, const std::function<void(Card&)>& fill,
+                  const std::function<std::vector<const DataSet*>(const Card&)>& lookups = {}) {
+        const auto lookupsOf = [&](const Card& card) { return lookups ? lookups(card) : std::vector<const DataSet*>{}; };
+        list.list().open();
+        ui.onShow<Card>([&](Card& card) {
+            for (const DataSet* lookup : lookupsOf(card)) EXPECT_TRUE(lookup->active()) << lookup->name().toStdString();
+            fill(card);
+            run([&] { card.onSave(); });
+            closed = card.takeCloseRequest();
+        });
+        if (id) {
+            ASSERT_TRUE(list.list().locate("id", QString::number(id)));
+            ASSERT_TRUE(run([&] { list.onEdit(); }));
+        } else {
+            ASSERT_TRUE(run([&] { list.onAdd(); }));
+        }
+        for (const DataSet* lookup : lookupsOf(forms.get<Card>()))
+            EXPECT_FALSE(lookup->active()) << "the card closes " << lookup->name().toStdString();
     }
 
     qint64 insert(const QString& sql) { return scalar(sql + QStringLiteral(" returning id")).toLongLong(); }

@@ -5,7 +5,6 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "data/datamodule.h"
@@ -13,6 +12,7 @@
 #include "reports/report_preview.h"
 #include "reports/report_window_view.h"
 #include "reports/work_layouts.h"
+#include "reports/captured_exports.h"
 #include "reports/xlsx_read.h"
 #include "test_db.h"
 
@@ -25,8 +25,8 @@ class Reports : public DbTest {
 protected:
     TForm18& window = forms.get<TForm18>();
     QString anna, boris, annaName, borisName;
-    QTemporaryDir exports;
-    QStringList opened;
+    CapturedExports exports;
+    QStringList& opened = exports.opened;
     const QString shelf = QStringLiteral("Полка стеллажная ПС-800");
     const QString blank = QStringLiteral("Заготовка полки 800×400");
 
@@ -47,15 +47,6 @@ protected:
         record(QDate(2031, 2, 28), 11, 1, anna, 100, 0, QStringLiteral("1"), 0, 0, 3);
         window.from = QDate(2031, 3, 1);
         window.to = QDate(2031, 4, 1);
-        SpreadsheetWriter::setFolder(exports.path());
-        SpreadsheetWriter::opener() = [this](const QString& path) {
-            opened << path;
-            return true;
-        };
-    }
-    ~Reports() override {
-        SpreadsheetWriter::setFolder(QString());
-        SpreadsheetWriter::opener() = nullptr;
     }
     void record(const QDate& date, int item, int operation, const QString& worker, int qty, int defects,
                 const QString& price, int colour, int premium, int request) {

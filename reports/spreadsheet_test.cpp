@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "reports/captured_exports.h"
 #include "reports/xlsx_read.h"
 #include "scripted_ui.h"
 
@@ -13,22 +14,12 @@ namespace {
 // Exports go into a folder of the test's own; opening a file only records it.
 class Spreadsheet : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    CapturedExports exports{QStringLiteral("exports")};
+    QTemporaryDir& dir = exports.dir;
+    QStringList& opened = exports.opened;
     ScriptedUi ui;
-    QStringList opened;
     SpreadsheetWriter writer{ui, QStringLiteral("Табель по времени")};
 
-    Spreadsheet() {
-        SpreadsheetWriter::setFolder(dir.filePath(QStringLiteral("exports")));
-        SpreadsheetWriter::opener() = [this](const QString& path) {
-            opened << path;
-            return true;
-        };
-    }
-    ~Spreadsheet() override {
-        SpreadsheetWriter::setFolder(QString());
-        SpreadsheetWriter::opener() = nullptr;
-    }
     XlsxSheet shown() {
         EXPECT_EQ(writer.show(true), 1);
         EXPECT_EQ(opened.size(), 1);

@@ -9,29 +9,16 @@
 #include "data/datamodule.h"
 #include "data/sql_text.h"
 #include "shopfloor/journal.h"
-#include "test_db.h"
+#include "timesheet/march_records.h"
 #include "timesheet/pay_timesheet_view.h"
 
 namespace {
 
-// The pay sheets of March 2031, a month the demo never reaches.
-class PayTimesheet : public DbTest {
+class PayTimesheet : public MarchRecords {
 protected:
     TForm78& sheet = forms.get<TForm78>();
-    QString anna, boris, vera, product, operation;
 
-    PayTimesheet() {
-        sheet.today = [] { return QDate(2031, 3, 14); };
-        const QStringList people = scalar(QStringLiteral("select string_agg(id::text, ',' order by id) from "
-                                                         "(select id from cmn_contractor.person where b_employee "
-                                                         "order by id limit 3) p"))
-                                       .split(QLatin1Char(','));
-        anna = people.value(0);
-        boris = people.value(1);
-        vera = people.value(2);
-        product = scalar(QStringLiteral("select min(id_inventory_items) from mnf_proc_tech.proc_tech"));
-        operation = scalar(QStringLiteral("select min(id) from mnf_operation.operation where id_inventory_items = ") + product);
-    }
+    PayTimesheet() { sheet.today = midMarch; }
     void work(const QString& worker, const QDate& date, int hours, const QString& qty, int defects, const QString& price) {
         exec(QStringLiteral("insert into accounts_dep.smena(w_id, i_id, o_id, cena, kol_vo, brak, data, smena, time) "
                             "values (%1, %2, %3, %4, %5, %6, '%7', 1, %8)")

@@ -5,7 +5,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,37 +14,21 @@
 #include "data/datamodule.h"
 #include "data/sql_text.h"
 #include "reports/timesheet_layout.h"
+#include "reports/captured_exports.h"
 #include "reports/xlsx_read.h"
 #include "shopfloor/journal.h"
-#include "test_db.h"
+#include "timesheet/march_records.h"
 #include "timesheet/shift_timesheet_view.h"
 
 namespace {
 
-// Work records of the demo plant's people in March 2031, a month the demo never reaches.
-class ShiftTimesheet : public DbTest {
+class ShiftTimesheet : public MarchRecords {
 protected:
     TForm19& sheet = forms.get<TForm19>();
-    QString anna, boris, product, operation;
-    QTemporaryDir exports;
-    QStringList opened;
+    CapturedExports exports;
+    QStringList& opened = exports.opened;
 
-    ShiftTimesheet() {
-        sheet.today = [] { return QDate(2031, 3, 14); };
-        anna = scalar(QStringLiteral("select min(id) from cmn_contractor.person where b_employee"));
-        boris = scalar(QStringLiteral("select min(id) from cmn_contractor.person where b_employee and id > ") + anna);
-        product = scalar(QStringLiteral("select min(id_inventory_items) from mnf_proc_tech.proc_tech"));
-        operation = scalar(QStringLiteral("select min(id) from mnf_operation.operation where id_inventory_items = ") + product);
-        SpreadsheetWriter::setFolder(exports.path());
-        SpreadsheetWriter::opener() = [this](const QString& path) {
-            opened << path;
-            return true;
-        };
-    }
-    ~ShiftTimesheet() override {
-        SpreadsheetWriter::setFolder(QString());
-        SpreadsheetWriter::opener() = nullptr;
-    }
+    ShiftTimesheet() { sheet.today = midMarch; }
     void work(const QString& worker, const QDate& date, int kind, int hours) {
         exec(QStringLiteral("insert into accounts_dep.smena(w_id, i_id, o_id, cena, kol_vo, data, smena, time) values "
                             "(%1, %2, %3, 1, 1, '%4', %5, %6)")

@@ -1,9 +1,10 @@
 #include "catalogue/item_list.h"
 
 #include "catalogue/item_card.h"
+#include "catalogue/item_tech_processes.h"
 #include "data/datamodule.h"
 #include "data/filter.h"
-#include "routing/tech_process_list.h"
+#include "data/subsystems.h"
 
 ChosenItem chosenItem(const DataSet& ds) {
     auto text = [&](const char* field) {
@@ -146,7 +147,11 @@ void TForm3::onTitleClicked(const QString& field) {
     list().setSort(catalogueSortAfterClick(list().sort(), field));
 }
 
-bool TForm3::techProcessesAvailable() const { return Tag == 0 && !forms.get<TForm4>().visible; }
+bool TForm3::techProcessesAvailable() const {
+    if (Tag != 0) return false;
+    const ItemTechProcesses* tp = Subsystems::reach<ItemTechProcesses>(forms);
+    return tp && !tp->techProcessesShown();
+}
 
 void TForm3::onTechProcesses() {
     if (!list().active() || list().isEmpty() || !techProcessesAvailable()) return;
@@ -155,12 +160,7 @@ void TForm3::onTechProcesses() {
     pt.setFilter(QStringLiteral("id_inventory_items=") + QString::number(id));
     pt.setFiltered(true);
     pt.open();
-    TForm4& tp = forms.get<TForm4>();
-    tp.itemId = id;
-    tp.itemMarka = list().text(QStringLiteral("marka"));
-    tp.Tag = 2;
-    ui().showModal(tp);
-    tp.Tag = 0;
+    Subsystems::reach<ItemTechProcesses>(forms)->showForItem(id, list().text(QStringLiteral("marka")));
     pt.close();
     pt.setFiltered(false);
 }

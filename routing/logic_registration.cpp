@@ -12,6 +12,8 @@ void qor_logic_routing(Subsystems& s) {
     s.window<TForm9>(70);
     s.window<TForm10>(80);
     s.window<TForm33>(200);
+    // The catalogue's "..." cell opens the tech processes of its item.
+    s.provide<ItemTechProcesses, TForm4>();
 
     s.menuShows<TForm8>(QStringLiteral("Справочники"), QStringLiteral("Операции"));
     s.menuShows<TForm4>(QStringLiteral("Справочники"), QStringLiteral("Техпроцессы"));

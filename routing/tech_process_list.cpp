@@ -15,6 +15,14 @@ void TForm4::showFromMenu() {
     list().close();
 }
 
+void TForm4::showForItem(qint64 id, const QString& marka) {
+    itemId = id;
+    itemMarka = marka;
+    Tag = 2;
+    ui().showModal(*this);
+    Tag = 0;
+}
+
 void TForm4::onShow() {
     // A search kept from the last showing applies again (over the item filter of the catalogue too).
     if (!search.trimmed().isEmpty()) onSearchChanged();

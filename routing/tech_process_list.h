@@ -3,10 +3,11 @@
 // or from the catalogue for one item (mode 2, the item handed over in `itemId` and `itemMarka`).
 #include <QString>
 
+#include "catalogue/item_tech_processes.h"
 #include "data/dataset.h"
 #include "data/form.h"
 
-class TForm4 : public Form {
+class TForm4 : public Form, public ItemTechProcesses {
     QOR_FORM(TForm4)
 public:
     explicit TForm4(Forms& forms);
@@ -23,6 +24,9 @@ public:
     // "Справочники" / "Техпроцессы": mode 0, "Добавить" and "Удалить" shown, the list opened for the
     // showing and closed after it.
     void showFromMenu();
+    // The catalogue's "..." cell: mode 2 for the item.
+    void showForItem(qint64 id, const QString& marka) override;
+    bool techProcessesShown() const override { return visible; }
 
     void onShow() override;
 

@@ -12,8 +12,10 @@
 #include "data/dataset.h"
 #include "data/form.h"
 #include "data/chooser.h"
+#include "stock/excess_issue.h"
 
-class TForm11 : public Form {
+// E and X (`extraLineId`, `excessQuantity`) are written back by the issue window in excess mode.
+class TForm11 : public Form, public ExcessIssue {
     QOR_FORM(TForm11)
 public:
     explicit TForm11(Forms& forms);
@@ -31,8 +33,6 @@ public:
     qint64 blankId = 0;   // the routing's material consumed by the first operation
     double remaining = 0;  // R: cnt - done of L as last read
     double basePrice = 0, price = 0;
-    qint64 extraLineId = 0;     // E, written back by the issue window in excess mode
-    double excessQuantity = 0;  // X, likewise
 
     // Boxes of the group "Закрыто мастером".
     std::optional<qint64> productChoice;  // "Продукция" (key id_ii)

@@ -3,7 +3,8 @@
 #include "data/datamodule.h"
 #include "data/number_text.h"
 #include "data/sql_text.h"
-#include "shopfloor/work_record.h"
+#include "data/subsystems.h"
+#include "stock/excess_issue.h"
 #include "stock/reserve.h"
 
 namespace {
@@ -130,7 +131,7 @@ void TForm72::onSave() {
         fail(QStringLiteral("В поле \"Количество:\" должно быть число больше 0, а введено \"%1\".").arg(typed), Box::Quantity);
         return;
     }
-    forms.get<TForm11>().excessQuantity = q;
+    if (ExcessIssue* asking = Subsystems::reach<ExcessIssue>(forms)) asking->excessQuantity = q;
     const qint64 paint = L.asInt(QStringLiteral("id_ral"));
     if (paint >= 1 && !paintChoice) {
         fail(kAllFieldsRequired, Box::PaintStore);
@@ -181,9 +182,10 @@ void TForm72::onSave() {
                   true, &insert_app_spec);
         N = insert_app_spec.asInt(QStringLiteral("ins_app_spec"));
         insert_app_spec.close();
-        if (excess) forms.get<TForm11>().extraLineId = N;
-        else
+        if (!excess)
             dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET cnt=cnt-{} WHERE id={}", dm().computed(q), sql::id(line)));
+        else if (ExcessIssue* asking = Subsystems::reach<ExcessIssue>(forms))
+            asking->extraLineId = N;
     }
     dm().cmd_all.execute(issueLine(sql::id(material), needText, materialPrice, excess, doc, sql::id(N), W));
     dm().cmd_all.execute(excess ? sql::statement("UPDATE mnf_app.app_spec SET accept=true, state=2 WHERE id={}", sql::id(N))

@@ -278,7 +278,8 @@ TEST_F(PurchaseLines, NewLineRefusals) {
     EXPECT_EQ(count("stk_purchase.purchase_spec where id_purchase_doc=3"), 2);
 }
 
-// The quantity may rise above the need but not fall below it; the need stays; a price of 0 is a price.
+// The quantity may rise above the need but not fall below it; the need stays; a price of 0 is a price,
+// one below 0 (pasted past the box's key rule) is not.
 TEST_F(PurchaseLines, PriceAndQuantityCard) {
     const QString numberMessage = QStringLiteral("В поле \"%1\" должно быть число, а введено \"%2\".");
     struct Case {
@@ -296,6 +297,7 @@ TEST_F(PurchaseLines, PriceAndQuantityCard) {
         {"above the need", true, "650,5", nullptr, "UPDATE stk_purchase.purchase_spec SET cnt=650.5 where id=4",
          "0/650.5/600.0000/112.0000"},
         {"empty price", false, " ", "Цена не может быть 0", nullptr, "0/650.5/600.0000/112.0000"},
+        {"pasted negative price", false, " -118,25", "Цена не может быть 0", nullptr, "0/650.5/600.0000/112.0000"},
         {"price 0", false, "0", nullptr, "UPDATE stk_purchase.purchase_spec SET gds_price=0 where id=4",
          "0/650.5/600.0000/0.0000"},
         {"new price", false, "118,25", nullptr, "UPDATE stk_purchase.purchase_spec SET gds_price=118.25 where id=4",

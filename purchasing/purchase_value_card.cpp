@@ -27,6 +27,11 @@ void TForm66::onSave() {
     const bool quantityMode = Tag == 1;
     // The box's text goes into the statement unquoted: what is no number stops here.
     if (!requireNumber(value.trimmed(), quantityMode ? QStringLiteral("Кол-во") : QStringLiteral("Цена"))) return;
+    // The box takes no minus sign from the keys, but a pasted one gets in: a price is never negative.
+    if (!quantityMode && typedNumber(value) < 0) {
+        ui().error(QStringLiteral("Цена не может быть 0"));
+        return;
+    }
     if (quantityMode) {
         const double quantity = typedNumber(value);
         if (need > quantity) {

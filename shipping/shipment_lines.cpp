@@ -23,7 +23,16 @@ TForm69::TForm69(Forms& f)
                      QStringLiteral("select min(state) as min_state from mnf_app.app_spec ad where id_app_doc =:id_app_doc")),
       all_sh_so(f.dm.ADO_DB, QStringLiteral("all_sh_so"),
                 QStringLiteral("select min(so_state) as min_state from stk_stocks.spec_out ad where id_stock_out "
-                               "=:id_stock_out")) {
+                               "=:id_stock_out")),
+      left_on_lines(f.dm.ADO_DB, QStringLiteral("left_on_lines"),
+                    QStringLiteral("select (select count(so.id) from stk_stocks.spec_out so where so.id_stock_out<>0 and "
+                                   "so.id_gds=:id_ii and so.id_ral=:id_ral and so.id_app_doc=:id_app_doc) as on_lines, "
+                                   "(select ash.cnt-ash.shipped from mnf_app.app_spec_ship ash where ash.id_ii=:id_ii and "
+                                   "ash.id_ral=:id_ral and ash.id_app_doc=:id_app_doc) as not_on_lines, (select "
+                                   "count(a.id) filter (where a.state=4) from mnf_app.app_spec a where a.id_ii=:id_ii and "
+                                   "a.id_ral=:id_ral and a.id_app_doc=:id_app_doc) as in_shipment, (select count(a.id) "
+                                   "filter (where a.state=5) from mnf_app.app_spec a where a.id_ii=:id_ii and "
+                                   "a.id_ral=:id_ral and a.id_app_doc=:id_app_doc) as shipped")) {
     Tag = 67;
     app_spec.setParam(QStringLiteral("id_stock_out"), qint64(0));
 }
@@ -101,10 +110,36 @@ void TForm69::onDelete() {
                                         quantity, item, ral, request));
     dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve-{} where id_ii={} and id_ral={} and id_stock={}",
                                         quantity, item, ral, store));
+    restoreRequestStates(app_spec.asInt(QStringLiteral("id_ii")), app_spec.asInt(QStringLiteral("id_ral")), doc);
     app_spec.refresh();
     DataSet& ready = forms.get<TForm70>().app_spec;
     if (ready.active()) ready.refresh();
     position.restore(app_spec);
+}
+
+void TForm69::restoreRequestStates(qint64 product, qint64 colour, qint64 doc) {
+    left_on_lines.close();
+    left_on_lines.setParam(QStringLiteral("id_ii"), product);
+    left_on_lines.setParam(QStringLiteral("id_ral"), colour);
+    left_on_lines.setParam(QStringLiteral("id_app_doc"), doc);
+    left_on_lines.open();
+    const bool noneOnLines = left_on_lines.asInt(QStringLiteral("on_lines")) == 0;
+    const bool orderNotOnLines = left_on_lines.asDouble(QStringLiteral("not_on_lines")) > 0;
+    const bool inShipment = left_on_lines.asInt(QStringLiteral("in_shipment")) > 0;
+    const bool shipped = left_on_lines.asInt(QStringLiteral("shipped")) > 0;
+    left_on_lines.close();
+    const sql::Value item = sql::id(product), ral = sql::id(colour), request = sql::id(doc);
+    // Nothing of it on a shipment any more: the lines are ready again, as before the first was put on.
+    if (noneOnLines && inShipment)
+        dm().cmd_all.execute(sql::statement(
+            "UPDATE mnf_app.app_spec SET state=3 WHERE id_ii={} AND id_ral={} AND id_app_doc={} AND state=4", item, ral, request));
+    // Shipped before the whole order was on shipment lines no longer holds: the rest is offered for
+    // shipment again, and the request is no longer shipped.
+    if (!noneOnLines && orderNotOnLines && shipped) {
+        dm().cmd_all.execute(sql::statement(
+            "UPDATE mnf_app.app_spec SET state=4 WHERE id_ii={} AND id_ral={} AND id_app_doc={} AND state=5", item, ral, request));
+        dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_doc SET state=0 WHERE id={} AND state=1", request));
+    }
 }
 
 void TForm69::onShip() {

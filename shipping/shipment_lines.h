@@ -1,7 +1,8 @@
 #pragma once
 // "Спецификация (69)": the lines of one shipment document. The shipper adds ready quantities of
 // request lines (which reserves them in the chosen store) and deletes unshipped lines (which gives
-// the reserve and the shipping ledger back); the storekeeper ticks and ships them: shipping takes
+// the reserve and the shipping ledger back, and the request lines the state they had before the
+// line was put on); the storekeeper ticks and ships them: shipping takes
 // the quantity off the store, and closes the request lines, the request and the document once
 // everything is shipped.
 #include <QString>
@@ -18,6 +19,10 @@ public:
     DataSet all_shipped;     // what of a request, product and colour is not yet on shipment lines
     DataSet all_sh_app_doc;  // the lowest state of a request's lines
     DataSet all_sh_so;       // the lowest state of a document's lines
+    // After a line is deleted: how many lines of its request, product and colour are still on
+    // shipment lines, what of the order is not, and how many request lines are in "Отгрузка" and in
+    // "Отгружено".
+    DataSet left_on_lines;
 
     // The document, from the current row of the document list.
     qint64 shipmentId = 0, personId = 0, contractorId = 0, departmentId = 0;
@@ -44,6 +49,9 @@ private:
     // read again) when the line was shipped or deleted meanwhile.
     bool lockLine(qint64 line, qint64 request);
     void shipCurrent();
+    // After a deleted line: the request lines of its request, product and colour go back to the
+    // state that what is left on shipment lines gives them.
+    void restoreRequestStates(qint64 product, qint64 colour, qint64 doc);
 };
 
 inline const QString kLineShippedElsewhere =

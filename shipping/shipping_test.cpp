@@ -10,6 +10,7 @@
 #include "shipping/shipment_list.h"
 #include "shipping/shipment_quantity.h"
 #include "shipping/test_support.h"
+#include "ledger.h"
 #include "test_db.h"
 
 namespace {
@@ -396,10 +397,82 @@ TEST_F(Shipping, DeleteGivesBackLedgerAndReserve) {
                                                 "id_ral=0 AND id_app_doc=") + doc,
                                  QStringLiteral("UPDATE stk_stocks.stock SET reserve=reserve-4 where id_ii=19 and "
                                                 "id_ral=0 and id_stock=8"),
+                                 // the 6 shipped closed the line and the request; 4 are no longer on a shipment
+                                 QStringLiteral("UPDATE mnf_app.app_spec SET state=4 WHERE id_ii=19 AND id_ral=0 AND "
+                                                "id_app_doc=") + doc + QStringLiteral(" AND state=5"),
+                                 QStringLiteral("UPDATE mnf_app.app_doc SET state=0 WHERE id=") + doc +
+                                     QStringLiteral(" AND state=1"),
                              }));
     EXPECT_EQ(fx.shipped(doc, kGalvanised, 0), QStringLiteral("6.00"));
     EXPECT_EQ(fx.stockOf(kStore, kGalvanised, 0), QStringLiteral("94.00/3.00"));
     EXPECT_EQ(lines.app_spec.recordCount(), 1);
+    EXPECT_EQ(fx.lineStates(doc), QStringLiteral("4"));
+    EXPECT_EQ(fx.docState(doc), QStringLiteral("0"));
+}
+
+// A deleted line takes back what putting it on did to the request lines: with nothing of theirs left on
+// shipment lines they are ready again; with part of the order no longer on them they are offered for
+// shipment again, so the rest can still leave the store. The books agree after each step.
+TEST_F(Shipping, DeleteGivesTheRequestLinesTheirStateBack) {
+    const QString doc = fx.request();
+    fx.line(doc, kGalvanised, 0, QStringLiteral("10"), QStringLiteral("10"));
+    fx.line(doc, kBracket, kBlack, QStringLiteral("5"), QStringLiteral("5"));
+    fx.stock(kStore, kGalvanised, 0, QStringLiteral("100"));
+    fx.stock(kStore, kBracket, kBlack, QStringLiteral("20"));
+    Ledger ledger(db.adminOdbc());
+    // The books, but for the receipts: the fixture makes its lines received straight in the database.
+    auto books = [&] {
+        QStringList found = ledger.violations();
+        found.removeIf([](const QString& v) { return v.contains(QLatin1String(" received ")); });
+        return found.join(QLatin1Char('\n')).toStdString();
+    };
+    const QString shipment = fx.shipment();
+    TForm69& lines = fx.open(shipment);
+    auto deleteLine = [&](const QString& id) {
+        ASSERT_TRUE(fx.locate(lines, id));
+        ui.expectQuestion(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question, true);
+        ASSERT_TRUE(run([&] { lines.onDelete(); }));
+    };
+
+    // The only line of the uprights on and off again: ready, as before.
+    fx.add(lines, doc, kGalvanised, QStringLiteral("3"), kStore);
+    ASSERT_EQ(fx.lineStates(doc), QStringLiteral("4,3"));
+    deleteLine(fx.lastLine());
+    EXPECT_EQ(fx.lineStates(doc), QStringLiteral("3,3"));
+    EXPECT_EQ(books(), "");
+
+    // Two lines of them, one deleted: still on shipment.
+    fx.add(lines, doc, kGalvanised, QStringLiteral("3"), kStore);
+    const QString three = fx.lastLine();
+    fx.add(lines, doc, kGalvanised, QStringLiteral("7"), kStore);
+    const QString seven = fx.lastLine();
+    deleteLine(three);
+    EXPECT_EQ(fx.lineStates(doc), QStringLiteral("4,3"));
+    EXPECT_EQ(books(), "");
+
+    // The whole order on lines, the brackets all shipped and the uprights' 7 shipped: both lines and the
+    // request shipped; taking the uprights' other 3 off leaves them to ship, and the request open.
+    fx.add(lines, doc, kGalvanised, QStringLiteral("3"), kStore);
+    const QString rest = fx.lastLine();
+    fx.add(lines, doc, kBracket, QStringLiteral("5"), kStore);
+    ASSERT_TRUE(fx.locate(lines, fx.lastLine()));
+    ASSERT_TRUE(doubleClick(lines));
+    ASSERT_TRUE(fx.locate(lines, seven));
+    ASSERT_TRUE(doubleClick(lines));
+    ASSERT_EQ(fx.lineStates(doc), QStringLiteral("5,5"));
+    ASSERT_EQ(fx.docState(doc), QStringLiteral("1"));
+    deleteLine(rest);
+    EXPECT_EQ(fx.lineStates(doc), QStringLiteral("4,5"));
+    EXPECT_EQ(fx.docState(doc), QStringLiteral("0"));
+    EXPECT_EQ(books(), "");
+    // The 3 are offered again and leave with a new line: everything shipped.
+    fx.add(lines, doc, kGalvanised, QStringLiteral("3"), kStore);
+    ASSERT_TRUE(fx.locate(lines, fx.lastLine()));
+    ASSERT_TRUE(doubleClick(lines));
+    EXPECT_EQ(fx.lineStates(doc), QStringLiteral("5,5"));
+    EXPECT_EQ(fx.docState(doc), QStringLiteral("1"));
+    EXPECT_EQ(fx.stockOf(kStore, kGalvanised, 0), QStringLiteral("90.00/0.00"));
+    EXPECT_EQ(books(), "");
 }
 
 // The document card: both names required, chosen from the personnel and contractor lists.

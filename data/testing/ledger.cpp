@@ -156,6 +156,15 @@ select format('request %s item %s colour %s: shipping ledger says %s on shipment
          on so.id_app_doc = l.id_app_doc and so.id_gds = l.id_ii and so.id_ral = l.id_ral
  where l.shipped <> coalesce(so.q, 0)
  order by 1)SQL",
+    // a request line is "Отгрузка" while something of it is on shipment lines, and "Отгружено" only
+    // once the whole order has been
+    R"SQL(
+select format('request %s item %s colour %s: lines in state %s with %s of %s on shipment lines', a.id_app_doc,
+              a.id_ii, a.id_ral, a.state, trim_scale(l.shipped), trim_scale(l.cnt))
+  from (select distinct id_app_doc, id_ii, id_ral, state from mnf_app.app_spec where state in (4, 5)) a
+  join mnf_app.app_spec_ship l on l.id_app_doc = a.id_app_doc and l.id_ii = a.id_ii and l.id_ral = a.id_ral
+ where (a.state = 4 and l.shipped <= 0) or (a.state = 5 and l.shipped < l.cnt)
+ order by 1)SQL",
     // the time sheet
     R"SQL(
 select format('worker %s kind %s day %s: work records %s hours, time sheet %s', w.w_id, w.smena,

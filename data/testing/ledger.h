@@ -12,7 +12,8 @@
 //    (the opening one and those of the receipts since);
 //  - a request line is received into the finished-goods store once, with its line marked received;
 //    a line is launched once (one work order per operation); the shipping ledger holds what the
-//    shipment lines hold;
+//    shipment lines hold; a line is "Отгрузка" only with something on shipment lines and
+//    "Отгружено" only with its whole order on them;
 //  - a worker's time-sheet cell of a day holds the hours of his work records of that day and kind.
 // Transfers leave no document, so whoever transfers tells the ledger (transferred()).
 #include <QString>

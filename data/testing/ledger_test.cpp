@@ -59,6 +59,11 @@ TEST_F(LedgerTest, NamesWhatDisagrees) {
         {"the shipping ledger moved without a shipment line",
          "update mnf_app.app_spec_ship set shipped=shipped+10 where id=7",
          "request 4 item 19 colour 0: shipping ledger says 10 on shipment lines, the lines hold 0"},
+        {"a request line in shipment with nothing on shipment lines", "update mnf_app.app_spec set state=4 where id=5",
+         "request 3 item 18 colour 6: lines in state 4 with 0 of 40 on shipment lines"},
+        {"a request line shipped with part of its order on no shipment line",
+         "update mnf_app.app_spec set state=5 where id=6",
+         "request 3 item 19 colour 0: lines in state 5 with 10 of 30 on shipment lines"},
         {"hours lost from the time sheet",
          "update accounts_dep.h_tabel set d1=null, d2=null, d3=null, d4=null, d5=null, d6=null, d7=null, d8=null, "
          "d9=null, d10=null, d11=null, d12=null, d13=null, d14=null, d15=null, d16=null, d17=null, d18=null, d19=null, "

@@ -1,7 +1,6 @@
 #include "catalogue/item_list_view.h"
 
 #include "data/datamodule.h"
-#include "data/number_text.h"
 
 void paintPaintedRows(DataGrid* grid) {
     DataSetModel* model = grid->dataModel();
@@ -13,26 +12,11 @@ void paintPaintedRows(DataGrid* grid) {
     };
 }
 
-namespace {
-
-// The cost price is a moving average with many decimals: shown in kopecks.
-GridColumn costColumn() {
-    GridColumn c = numberColumn(QStringLiteral("Себес."), QStringLiteral("cost_price"), 95);
-    c.format = [](const QString& raw) {
-        bool ok = false;
-        const double v = raw.toDouble(&ok);
-        return ok ? displayNumber(QString::number(v, 'f', 2)) : raw;
-    };
-    return c;
-}
-
-}  // namespace
-
 TForm3View::TForm3View(TForm3& logic, QWidget* parent)
     : ListWindowView(logic, logic.list(),
-                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 290),
-                      textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 230),
-                      costColumn(),
+                     {textColumn(QStringLiteral("Наименование"), QStringLiteral("marka"), 280),
+                      textColumn(QStringLiteral("Вид номенклатуры"), QStringLiteral("s_nom"), 200),
+                      moneyColumn(QStringLiteral("Себес."), QStringLiteral("cost_price"), 85),
                       centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("s_identification"), 60),
                       numberColumn(QStringLiteral("Длина"), QStringLiteral("width"), 55),
                       numberColumn(QStringLiteral("Толщина"), QStringLiteral("thick"), 70),
@@ -45,7 +29,8 @@ TForm3View::TForm3View(TForm3& logic, QWidget* parent)
                       cellButtonColumn()},
                      parent),
       f_(logic) {
-    grid->setMinimumSize(1310, 480);
+    // Every column in view within the 1280 px screen (the grid scrolls should a name be longer).
+    grid->setMinimumSize(1236, 480);
     paintPaintedRows(grid);
     add_ = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
     edit_ = addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });

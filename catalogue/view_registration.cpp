@@ -20,8 +20,8 @@ void qor_views_catalogue(QtUi& ui) {
             });
             return;
         }
-        if (f.Tag != 0) {
-            if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm3-choose"));
+        if (f.Tag != 0) {  // each caller's chooser in a picture of its own
+            if (TourUi* tour = TourUi::current()) tour->snapshot(f, QStringLiteral("TForm3-choose-%1").arg(f.Tag));
             return;
         }
         f.forms.run([&] {

@@ -1,8 +1,9 @@
 #pragma once
-// The list base: a grid over one data set (usually a shared one of the data module), a search box,
-// the commands "Добавить", "Изменить" ("Выбрать" while the list chooses), "Удалить" and "Выход",
-// the main menu's command, and choosing for another window (see chooser.h). A list says what
-// differs: its data set, its search expression, its card and its delete statement.
+// The list base: a grid over one data set (usually a shared one of the data module), a search box
+// (unless the list has none), the commands "Добавить", "Изменить" ("Выбрать" while the list
+// chooses), "Удалить" and "Выход", the main menu's command, and choosing for another window (see
+// chooser.h). A list says what differs: its data set, its search expression, its card and its
+// delete statement.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -42,6 +43,9 @@ public:
     virtual void onAdd() {}
     // "Изменить", a double click or Enter on a row: the choice while choosing, the change otherwise.
     void onEdit();
+    // A double click or Enter on a row: "Изменить", unless the list opens something else there (the
+    // lines of a document).
+    virtual void onRowActivated() { onEdit(); }
     // "Удалить": the list's question, then its delete statement; the list is read again in place.
     virtual void onDelete();
     // The search box changed.

@@ -1,13 +1,11 @@
 #pragma once
 #include <QLineEdit>
-#include <QPushButton>
 
-#include "data/widgets/form_view.h"
-#include "data/widgets/grid.h"
+#include "data/widgets/list_view.h"
 #include "purchasing/cell_button.h"
 #include "purchasing/purchase_lines.h"
 
-class TForm62View : public FormView {
+class TForm62View : public ListWindowView {
     Q_OBJECT
 public:
     explicit TForm62View(TForm62& logic, QWidget* parent = nullptr);
@@ -16,9 +14,8 @@ public:
     void reject() override;
 
     QLineEdit *number, *supplier, *delivery, *person;
-    DataGrid* grid;
     TextWithButtonDelegate *quantityCell, *priceCell;
-    QPushButton *addButton, *deleteButton, *exitButton;
+    QPushButton *addButton, *deleteButton;
 
 private:
     TForm62& f_;

@@ -1,13 +1,12 @@
 #include "purchasing/purchase_list.h"
 
-
 #include "data/datamodule.h"
 #include "purchasing/purchase_card.h"
 #include "purchasing/purchase_lines.h"
 #include "refdata/contractor_list.h"
 
 TForm60::TForm60(Forms& f)
-    : Form(f, QStringLiteral("Заявки на закупку (60)")),
+    : ListForm(f, QStringLiteral("Заявки на закупку (60)")),
       purchase_doc(f.dm.ADO_DB, QStringLiteral("purchase_doc"),
                    QStringLiteral("SELECT distinct pd.*, jp.s_full_caption s_jp_caption, p.s_caption s_person_caption, "
                                   "case when pd.state=0 then 'Оформление' when pd.state=1 then 'Закупка' when "
@@ -17,28 +16,16 @@ TForm60::TForm60(Forms& f)
                                   "pd.id_jur_person = jp.id  left join cmn_contractor.person p on pd.id_person = p.id   "
                                   "order by d_date desc")) {}
 
-void TForm60::showFromMenu() {
-    purchase_doc.open();
-    ui().showModal(*this);
-    purchase_doc.close();
-}
-
 void TForm60::reread() {
     if (purchase_doc.active()) refreshKeepingPosition(purchase_doc);
 }
 
-void TForm60::onAdd() {
-    TForm61& card = forms.get<TForm61>();
-    card.prepareNew();
-    ui().showModal(card);
-}
+void TForm60::onAdd() { addWith(forms.get<TForm61>()); }
 
-void TForm60::onEdit() {
+void TForm60::onChange() {
     // A request being drawn up is changed through its lines and the supplier cell only.
     if (purchase_doc.isEmpty() || purchase_doc.asInt(QStringLiteral("state")) <= 0) return;
-    TForm61& card = forms.get<TForm61>();
-    card.prepareChange(purchase_doc);
-    ui().showModal(card);
+    changeWith(forms.get<TForm61>());
 }
 
 void TForm60::onDelete() {

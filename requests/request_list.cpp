@@ -5,7 +5,7 @@
 #include "requests/request_lines.h"
 
 TForm41::TForm41(Forms& f)
-    : Form(f, QStringLiteral("Заявки в производство (41)")),
+    : ListForm(f, QStringLiteral("Заявки в производство (41)")),
       cnt_order_in(f.dm.ADO_DB, QStringLiteral("cnt_order_in"),
                    QStringLiteral("select count(as2.id) as cnt from mnf_app.app_spec as2 where as2.id_app_doc = "
                                   ":id_app_doc and as2.state !=0")) {}
@@ -13,27 +13,17 @@ TForm41::TForm41(Forms& f)
 DataSet& TForm41::list() const { return dm().app_doc; }
 
 void TForm41::showFromMenu() {
-    Tag = 0;
-    addVisible = deleteVisible = true;
-    list().open();
-    list().setSort(QStringLiteral("d_date DESC, s_person_caption ASC"));
-    ui().showModal(*this);
-    list().close();
+    list().setSort(QStringLiteral("d_date DESC, s_person_caption ASC"));  // kept through the opening
+    ListForm::showFromMenu();
     dm().stock.close();
 }
 
-void TForm41::onAdd() {
-    TForm43& card = forms.get<TForm43>();
-    card.prepareNew();
-    ui().showModal(card);
-}
+void TForm41::onAdd() { addWith(forms.get<TForm43>()); }
 
-void TForm41::onEdit() {
+void TForm41::onChange() {
     DataSet& ds = list();
     if (ds.isEmpty() || ds.asInt(QStringLiteral("state")) != 0) return;
-    TForm43& card = forms.get<TForm43>();
-    card.prepareChange(ds);
-    ui().showModal(card);
+    changeWith(forms.get<TForm43>());
 }
 
 void TForm41::onDelete() {

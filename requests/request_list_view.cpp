@@ -20,29 +20,17 @@ GridColumn dateTimeShownColumn(const QString& title, const QString& field, int w
 }
 
 TForm41View::TForm41View(TForm41& logic, QWidget* parent)
-    : ListWindowView(logic, logic.list(),
-                     {centredColumn(QStringLiteral("№ заявки"), QStringLiteral("id"), 70),
-                      textColumn(QStringLiteral("Исполнитель"), QStringLiteral("s_person_caption"), 230),
-                      textColumn(QStringLiteral("Контрагент"), QStringLiteral("s_jp_caption"), 260),
-                      dateShownColumn(QStringLiteral("Дата пр-ва"), QStringLiteral("d_mnf")),
-                      dateShownColumn(QStringLiteral("Дата отгруз."), QStringLiteral("d_out")),
-                      dateTimeShownColumn(QStringLiteral("Дата заведения"), QStringLiteral("d_date")),
-                      centredColumn(QStringLiteral("Статус"), QStringLiteral("s_state"), 100),
-                      cellButtonColumn()},
-                     parent),
-      f_(logic) {
+    : ListFormView(logic,
+                   {centredColumn(QStringLiteral("№ заявки"), QStringLiteral("id"), 70),
+                    textColumn(QStringLiteral("Исполнитель"), QStringLiteral("s_person_caption"), 230),
+                    textColumn(QStringLiteral("Контрагент"), QStringLiteral("s_jp_caption"), 260),
+                    dateShownColumn(QStringLiteral("Дата пр-ва"), QStringLiteral("d_mnf")),
+                    dateShownColumn(QStringLiteral("Дата отгруз."), QStringLiteral("d_out")),
+                    dateTimeShownColumn(QStringLiteral("Дата заведения"), QStringLiteral("d_date")),
+                    centredColumn(QStringLiteral("Статус"), QStringLiteral("s_state"), 100),
+                    cellButtonColumn()},
+                   parent) {
     grid->setMinimumSize(1010, 420);
-    addButton = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
-    editButton = addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
-    deleteButton = addCommand(QStringLiteral("Удалить"), [this] { f_.onDelete(); });
-    addExit();
-    onRowActivated([this] { f_.onOpenLines(); });
-    onCellButton([this] { f_.onOpenLines(); });
+    onCellButton([&logic] { logic.onOpenLines(); });
     fixBorder();
-}
-
-void TForm41View::load() {
-    ListWindowView::load();
-    addButton->setVisible(f_.addVisible);
-    deleteButton->setVisible(f_.deleteVisible);
 }

@@ -1,6 +1,7 @@
 #include "routing/operation_card_view.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 TForm10View::TForm10View(TForm10& logic, QWidget* parent)
     : CardView(logic, QStringLiteral("Цена операции"), QStringLiteral("Отмена"), parent), f_(logic) {
@@ -18,7 +19,9 @@ TForm10View::TForm10View(TForm10& logic, QWidget* parent)
     kind_ = new KeyBox(f_.operation_state, QStringLiteral("s_caption"), KeyBox::TrimmedTexts, this);
     price_ = new NumberBox(this);
     fields->addRow(QStringLiteral("№ по порядку"), position_);
-    fields->addRow(QStringLiteral("Операция"), typeRow);
+    auto* typeLabel = new QLabel(QStringLiteral("Операция"), this);
+    typeLabel->setBuddy(type_);
+    fields->addRow(typeLabel, typeRow);
     fields->addRow(QStringLiteral("Вид"), kind_);
     fields->addRow(QStringLiteral("Цена"), price_);
     // The wheel leaves the result kind alone here.

@@ -6,7 +6,7 @@ TForm4View::TForm4View(TForm4& logic, QWidget* parent)
                       textColumn(QStringLiteral("Изделие"), QStringLiteral("s_ii"), 300),
                       textColumn(QStringLiteral("Материал"), QStringLiteral("s_gds"), 230),
                       textColumn(QStringLiteral("Наименование"), QStringLiteral("s_caption"), 300),
-                      numberColumn(QStringLiteral("Цена"), QStringLiteral("full_price"), 70)},
+                      numberColumn(QStringLiteral("Цена"), QStringLiteral("full_price"), 70, kRateDecimals)},
                      parent),
       f_(logic) {
     grid->setMinimumSize(1000, 420);

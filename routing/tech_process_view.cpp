@@ -31,12 +31,18 @@ TForm33View::TForm33View(TForm33& logic, QWidget* parent) : FormView(logic, pare
     });
     total_ = new QLabel(header_);
     total_->setMinimumWidth(80);
-    h->addWidget(new QLabel(QStringLiteral("Изделие:"), header_), 0, 0);
+    // Each box named by its label.
+    auto labelFor = [this](const QString& caption, QWidget* box) {
+        auto* label = new QLabel(caption, header_);
+        label->setBuddy(box);
+        return label;
+    };
+    h->addWidget(labelFor(QStringLiteral("Изделие:"), item_), 0, 0);
     h->addWidget(item_, 0, 1);
     h->addWidget(chooseItem_, 0, 2);
-    h->addWidget(new QLabel(QStringLiteral("Наименование ТП:"), header_), 1, 0);
+    h->addWidget(labelFor(QStringLiteral("Наименование ТП:"), name_), 1, 0);
     h->addWidget(name_, 1, 1, 1, 2);
-    h->addWidget(new QLabel(QStringLiteral("Исходный ТМЦ:"), header_), 2, 0);
+    h->addWidget(labelFor(QStringLiteral("Исходный ТМЦ:"), material_), 2, 0);
     h->addWidget(material_, 2, 1);
     h->addWidget(chooseMaterial_, 2, 2);
     auto* saveRow = new QHBoxLayout;
@@ -51,7 +57,7 @@ TForm33View::TForm33View(TForm33& logic, QWidget* parent) : FormView(logic, pare
                          {centredColumn(QStringLiteral("Номер п.п."), QStringLiteral("orderby"), 75),
                           textColumn(QStringLiteral("Операция"), QStringLiteral("s_type"), 220),
                           textColumn(QStringLiteral("Результат"), QStringLiteral("s_state"), 160),
-                          numberColumn(QStringLiteral("Цена"), QStringLiteral("price"), 80)},
+                          numberColumn(QStringLiteral("Цена"), QStringLiteral("price"), 80, kRateDecimals)},
                          this);
     grid_->setMinimumSize(600, 260);
     connect(grid_, &DataGrid::activatedRow, this, [this] {

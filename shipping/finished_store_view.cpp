@@ -1,17 +1,5 @@
 #include "shipping/finished_store_view.h"
 
-#include "data/number_text.h"
-
-GridColumn moneyColumn(const QString& title, const QString& field, int width) {
-    GridColumn c = numberColumn(title, field, width);
-    c.format = [](const QString& raw) {
-        bool ok = false;
-        const double v = raw.toDouble(&ok);
-        return ok ? QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) : raw;
-    };
-    return c;
-}
-
 TForm50View::TForm50View(TForm50& logic, QWidget* parent)
     : ListWindowView(logic, logic.stock,
                      {textColumn(QStringLiteral("Продукция"), QStringLiteral("ii_caption"), 300),

@@ -11,6 +11,3 @@ public:
 private:
     TForm50& f_;
 };
-
-// Money columns of the stores: unit costs shown to the kopeck.
-GridColumn moneyColumn(const QString& title, const QString& field, int width = 95);

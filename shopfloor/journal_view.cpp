@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,19 +15,19 @@
 
 #include "data/datamodule.h"
 #include "data/widgets/grid.h"
+#include "data/widgets/list_view.h"
 
 namespace {
-
-// Numbers as the workstation writes them: decimal comma.
-QString decimalComma(const QString& raw) {
-    QString s = raw;
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 // "2024-03-05" as 05.03.2024.
 QString shortDate(const QString& raw) {
     const QDate d = QDate::fromString(raw.left(10), Qt::ISODate);
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : raw;
+}
+
+GridColumn hidden(GridColumn c) {
+    c.hidden = true;
+    return c;
 }
 
 }  // namespace
@@ -36,18 +37,18 @@ std::vector<GridColumn> TForm45View::columns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
         {QStringLiteral("Фамилия И.О."), QStringLiteral("fio"), left, 215, false, {}},
-        {QStringLiteral("Марка изделия"), QStringLiteral("marka"), left, 225, false, {}},
-        {QStringLiteral("Операция"), QStringLiteral("vid_oper"), left, 95, false, {}},
+        {QStringLiteral("Марка изделия"), QStringLiteral("marka"), left, 180, false, {}},
+        {QStringLiteral("Операция"), QStringLiteral("vid_oper"), left, 90, false, {}},
         {QStringLiteral("Вид"), QStringLiteral("nmn"), left, 130, false, {}},
         {QStringLiteral("Цвет"), QStringLiteral("s_caption_color"), left, 245, false, {}},
-        {QStringLiteral("Часы"), QStringLiteral("time"), right, 45, false, {}},
-        {QStringLiteral("Кол-во"), QStringLiteral("kol_vo"), right, 60, false, decimalComma},
-        {QStringLiteral("Брак"), QStringLiteral("brak"), right, 45, false, {}},
-        {QStringLiteral("Итого (р.)"), QStringLiteral("summa"), right, 75, false, decimalComma},
-        {QStringLiteral("Премия (%)"), QStringLiteral("prize"), right, 70, true, decimalComma},
-        {QStringLiteral("OK"), QStringLiteral("ok"), Qt::AlignCenter, 35, false, {}},
+        {QStringLiteral("Часы"), QStringLiteral("time"), right, 40, false, {}},
+        numberColumn(QStringLiteral("Кол-во"), QStringLiteral("kol_vo"), 55),
+        {QStringLiteral("Брак"), QStringLiteral("brak"), right, 40, false, {}},
+        moneyColumn(QStringLiteral("Итого (р.)"), QStringLiteral("summa"), 70),
+        hidden(numberColumn(QStringLiteral("Премия (%)"), QStringLiteral("prize"), 70, 2)),
+        {QStringLiteral("OK"), QStringLiteral("ok"), Qt::AlignCenter, 30, false, {}},
         {QStringLiteral("Заведен"), QStringLiteral("vvod"), Qt::AlignCenter, 80, false, shortDate},
-        {QStringLiteral("№ ЗВП"), QStringLiteral("id_doc"), right, 55, false, {}},
+        {QStringLiteral("№ ЗВП"), QStringLiteral("id_doc"), right, 50, false, {}},
     };
 }
 
@@ -80,6 +81,9 @@ TForm45View::TForm45View(TForm45& f) : FormView(f), form_(f) {
     // A date typed digit by digit counts once it is complete (Enter or leaving the box): the first
     // digit alone must not re-read the lists and send the focus to the grid.
     datePicker->setKeyboardTracking(false);
+    auto* dateLabel = new QLabel(QStringLiteral("Дата:"), this);
+    dateLabel->setBuddy(datePicker);
+    bar->addWidget(dateLabel);
     bar->addWidget(datePicker);
     weekendBox = new QCheckBox(QStringLiteral("Выходной"), this);
     // It only tells whether the date is a Saturday or Sunday.
@@ -103,7 +107,8 @@ TForm45View::TForm45View(TForm45& f) : FormView(f), form_(f) {
         grids->addWidget(g);
     }
     layout->addWidget(grids);
-    // Wide enough for every visible column; the window keeps a fixed size like every other.
+    // Wide enough for every visible column and within a 1280 px screen; the window keeps a fixed size
+    // like every other.
     int width = 2 * grid[0]->frameWidth() + grid[0]->verticalHeader()->width() + 2;
     for (const GridColumn& c : columns())
         if (!c.hidden) width += c.width;

@@ -8,7 +8,7 @@ TForm65View::TForm65View(TForm65& logic, QWidget* parent)
                       centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("msm_s_caption"), 60),
                       numberColumn(QStringLiteral("Количество"), QStringLiteral("cnt"), 90),
                       centredColumn(QStringLiteral("Заявка"), QStringLiteral("id_purchase_doc"), 60),
-                      numberColumn(QStringLiteral("Цена"), QStringLiteral("gds_price"), 90),
+                      moneyColumn(QStringLiteral("Цена"), QStringLiteral("gds_price"), 90),
                       textColumn(QStringLiteral("Состояние"), QStringLiteral("s_state"), 100)},
                      parent),
       f_(logic) {

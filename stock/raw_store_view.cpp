@@ -9,7 +9,7 @@ TForm36View::TForm36View(TForm36& logic, QWidget* parent)
                       numberColumn(QStringLiteral("Резерв"), QStringLiteral("reserve"), 90),
                       numberColumn(QStringLiteral("Свобод. ост."), QStringLiteral("balance"), 90),
                       textColumn(QStringLiteral("Склад"), QStringLiteral("d_caption"), 170),
-                      numberColumn(QStringLiteral("Цена"), QStringLiteral("price"), 150)},
+                      moneyColumn(QStringLiteral("Цена"), QStringLiteral("price"), 150)},
                      parent),
       f_(logic) {
     grid->setMinimumSize(940, 460);

@@ -11,8 +11,8 @@ TForm38View::TForm38View(TForm38& logic, QWidget* parent)
                      {textColumn(QStringLiteral("ТМЦ"), QStringLiteral("marka"), 300),
                       numberColumn(QStringLiteral("Кол-во"), QStringLiteral("cnt_gds"), 80),
                       centredColumn(QStringLiteral("Ед. изм."), QStringLiteral("msm_caption"), 60),
-                      numberColumn(QStringLiteral("Цена"), QStringLiteral("price"), 90),
-                      numberColumn(QStringLiteral("Сумма"), QStringLiteral("summa"), 100),
+                      moneyColumn(QStringLiteral("Цена"), QStringLiteral("price"), 90),
+                      moneyColumn(QStringLiteral("Сумма"), QStringLiteral("summa"), 100),
                       centredColumn(QStringLiteral("  "), QStringLiteral("plus"), 40)},
                      parent),
       f_(logic) {

@@ -10,22 +10,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QString decimalComma(const QString& raw) { return QString(raw).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
-}  // namespace
+#include "data/widgets/list_view.h"
 
 std::vector<GridColumn> TForm78View::columns() {
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<GridColumn> out;
     out.push_back({QStringLiteral("Фамилия И. О."), QStringLiteral("fio"), Qt::AlignLeft | Qt::AlignVCenter, 208, false, {}});
     out.push_back({QString(), QStringLiteral("s_night"), Qt::AlignCenter, 40, false, {}});
     for (int d = 1; d <= 31; ++d)
         out.push_back({QString::number(d), QStringLiteral("d%1").arg(d), Qt::AlignCenter, 24, false, {}});
-    out.push_back({QStringLiteral("Итого (р.)"), QStringLiteral("f_price"), right, 78, false, decimalComma});
-    out.push_back({QStringLiteral("Итого (ч.)"), QStringLiteral("i_time"), right, 72, false, decimalComma});
-    out.push_back({QStringLiteral("Час (р.)"), QStringLiteral("average_price"), right, 62, false, decimalComma});
+    out.push_back(moneyColumn(QStringLiteral("Итого (р.)"), QStringLiteral("f_price"), 78));
+    out.push_back(numberColumn(QStringLiteral("Итого (ч.)"), QStringLiteral("i_time"), 72));
+    out.push_back(moneyColumn(QStringLiteral("Час (р.)"), QStringLiteral("average_price"), 62));
     return out;
 }
 

@@ -1,7 +1,11 @@
 #include "card_view.h"
 
+#include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -78,4 +82,53 @@ void CardView::wheelEvent(QWheelEvent* event) {
         emit box->activated(next);
     }
     event->accept();
+}
+
+namespace {
+
+// Where a person types or chooses: a box that is not read-only, or the "..." of a box filled by
+// choosing.
+bool takesInput(const QWidget* w) {
+    if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) return false;
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+    if (auto* button = qobject_cast<const QPushButton*>(w)) return button->text() == QLatin1String("...");
+    return qobject_cast<const QComboBox*>(w) != nullptr;
+}
+
+QWidget* firstInput(QWidget* w, const QWidget* window) {
+    if (!w->isVisibleTo(window)) return nullptr;
+    if (takesInput(w)) return w;
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) return nullptr;
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (QWidget* found = firstInput(child, window)) return found;
+    return nullptr;
+}
+
+QWidget* firstInput(QLayoutItem* item, const QWidget* window) {
+    if (!item) return nullptr;
+    if (QWidget* w = item->widget()) return firstInput(w, window);
+    if (QLayout* l = item->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (QWidget* found = firstInput(l->itemAt(i), window)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* CardView::firstBox() const {
+    for (int r = 0; r < fields->rowCount(); ++r)
+        for (auto role : {QFormLayout::SpanningRole, QFormLayout::FieldRole})
+            if (QWidget* found = firstInput(fields->itemAt(r, role), this)) return found;
+    return nullptr;
+}
+
+void CardView::showEvent(QShowEvent* event) {
+    FormView::showEvent(event);
+    if (QWidget* first = firstBox()) {
+        first->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(first)) line->selectAll();
+    }
 }

@@ -62,6 +62,12 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    // A card opens with the focus in its first box (a card that wants it elsewhere puts it there
+    // after this).
+    void showEvent(QShowEvent* event) override;
+    // The first box a person fills in, in the order of the rows: an editable box, or the "..." of a
+    // box filled by choosing.
+    QWidget* firstBox() const;
 
 private:
     std::optional<QList<QComboBox*>> wheelBoxes_;

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "number_text.h"
+
 DataSetModel::DataSetModel(DataSet& ds, std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), ds_(ds), columns_(std::move(columns)) {
     remap();
@@ -38,7 +40,19 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: {
         if (field < 0) return QString();
         const QString& raw = ds_.cell(index.row(), field);
+        if (col.decimals >= 0) return shownNumber(raw, col.decimals);
         return col.format ? col.format(raw) : raw;
+    }
+    case Qt::EditRole:
+    case Qt::ToolTipRole: {
+        if (field < 0) return {};
+        // A text cut off by its column is read whole in the tip.
+        if (col.decimals < 0) return role == Qt::ToolTipRole ? data(index, Qt::DisplayRole) : QVariant();
+        // A rounded number tells its whole value on demand.
+        const QString& raw = ds_.cell(index.row(), field);
+        const QString whole = displayNumber(raw);
+        if (role == Qt::ToolTipRole && whole == shownNumber(raw, col.decimals)) return {};
+        return whole;
     }
     case Qt::TextAlignmentRole:
         return int(col.align);

@@ -19,6 +19,9 @@ struct GridColumn {
     bool hidden = false;
     // How to show a cell's text (for example a flag as a tick); the raw text when empty.
     std::function<QString(const QString&)> format;
+    // A number column shows its cells through the one number display (number_text.h) with at most
+    // this many decimals; its tip and its edit text are the stored value whole. -1: not a number.
+    int decimals = -1;
 };
 
 struct RowStyle {

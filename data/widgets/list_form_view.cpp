@@ -12,7 +12,7 @@ ListFormView::ListFormView(ListForm& logic, std::vector<GridColumn> columns, QWi
     deleteButton = addCommand(QStringLiteral("Удалить"), [this] { list_.onDelete(); });
     addExit();
     connect(grid, &DataGrid::activatedRow, this, [this] {
-        if (list_.hasEdit()) command([this] { list_.onEdit(); });
+        if (list_.hasEdit()) command([this] { list_.onRowActivated(); });
     });
     onTitleClicked([this](const QString& field) { list_.onTitleClick(field); });
 }

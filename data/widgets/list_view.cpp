@@ -1,12 +1,15 @@
 #include "list_view.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "number_text.h"
 
 ListWindowView::ListWindowView(Form& logic, DataSet& ds, std::vector<GridColumn> columns, QWidget* parent)
     : FormView(logic, parent) {
@@ -16,6 +19,24 @@ ListWindowView::ListWindowView(Form& logic, DataSet& ds, std::vector<GridColumn>
     layout->addWidget(grid, 1);
     commandRow = new QHBoxLayout;
     layout->addLayout(commandRow);
+}
+
+QGridLayout* ListWindowView::addHeaderGroup(const QString& title) {
+    auto* header = new QGroupBox(title, this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, header);
+    return new QGridLayout(header);
+}
+
+QLineEdit* addHeaderBox(QGridLayout* grid, int row, int column, const QString& caption, int width) {
+    QWidget* parent = grid->parentWidget();
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setMinimumWidth(width);
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(box);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
+    return box;
 }
 
 QPushButton* ListWindowView::addCommand(const QString& caption, std::function<void()> fn) {
@@ -95,11 +116,15 @@ GridColumn centredColumn(const QString& title, const QString& field, int width) 
     return c;
 }
 
-GridColumn numberColumn(const QString& title, const QString& field, int width) {
+GridColumn numberColumn(const QString& title, const QString& field, int width, int decimals) {
     GridColumn c = textColumn(title, field, width);
     c.align = Qt::AlignRight | Qt::AlignVCenter;
-    c.format = [](const QString& raw) { return displayNumber(raw); };
+    c.decimals = decimals;
     return c;
+}
+
+GridColumn moneyColumn(const QString& title, const QString& field, int width) {
+    return numberColumn(title, field, width, kMoneyDecimals);
 }
 
 GridColumn cellButtonColumn() {

@@ -9,8 +9,11 @@
 #include "boxes.h"
 #include "form_view.h"
 #include "grid.h"
+#include "number_text.h"
 
+class QGridLayout;
 class QHBoxLayout;
+class QLineEdit;
 
 class ListWindowView : public FormView {
     Q_OBJECT
@@ -24,6 +27,8 @@ public:
 protected:
     // The row under the grid, filled left to right by the calls below.
     QHBoxLayout* commandRow;
+    // A group above the grid (a document's header, read-only boxes put in by addHeaderBox).
+    QGridLayout* addHeaderGroup(const QString& title);
     // A command button; its click runs `fn` as a command of the window.
     QPushButton* addCommand(const QString& caption, std::function<void()> fn);
     // The search box, bound to the logic's text; every change runs `changed`. It takes the free
@@ -47,10 +52,17 @@ private:
     bool stretched_ = false;
 };
 
+// A read-only box of a document header with its label before it, at `row` and the pair of grid
+// columns from `column` on.
+QLineEdit* addHeaderBox(QGridLayout* grid, int row, int column, const QString& caption, int width);
+
 GridColumn textColumn(const QString& title, const QString& field, int width = 120);
 GridColumn centredColumn(const QString& title, const QString& field, int width = 50);
-// A decimal column: the stored text shown with the decimal comma, right-aligned.
-GridColumn numberColumn(const QString& title, const QString& field, int width = 70);
+// A decimal column, right-aligned, shown through the one number display with at most `decimals`
+// places (number_text.h); a quantity unless said otherwise.
+GridColumn numberColumn(const QString& title, const QString& field, int width = 70, int decimals = kQuantityDecimals);
+// A sum, price or cost: kopecks.
+GridColumn moneyColumn(const QString& title, const QString& field, int width = 95);
 // The "..." cell of a row, painted as a small push button (see ListWindowView::onCellButton).
 GridColumn cellButtonColumn();
 

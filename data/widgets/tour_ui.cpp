@@ -15,6 +15,10 @@ QTextStream& err() {
 
 TourUi* TourUi::current() { return g_tour; }
 
+TourUi::~TourUi() {
+    if (g_tour == this) g_tour = nullptr;
+}
+
 void TourUi::message(const QString& text, const QString& caption, Icon icon) {
     err() << "tour: [" << iconName(icon) << "] " << caption << ": " << text << " -> OK" << Qt::endl;
 }
@@ -30,6 +34,10 @@ void TourUi::snapshot(Form& form, const QString& name) {
     v->load();
     v->show();
     QApplication::processEvents();
+    const QSize size = v->frameGeometry().size();
+    if (size.width() > 1280 || size.height() > 800)
+        err() << "tour: " << name << " is " << size.width() << "x" << size.height() << ", larger than a 1280x800 screen"
+              << Qt::endl;
     const QString path = QDir(dir_).filePath(name + QStringLiteral(".png"));
     if (!v->grab().save(path)) err() << "tour: could not write " << path << Qt::endl;
 }

@@ -10,6 +10,7 @@
 class TourUi : public QtUi {
 public:
     explicit TourUi(QString dir) : dir_(std::move(dir)) {}
+    ~TourUi() override;
     void message(const QString& text, const QString& caption, Icon icon) override;
     bool ask(const QString& text, const QString& caption, Icon icon) override;
     void showModal(Form& form) override;

@@ -9,6 +9,8 @@
 #include "card_view.h"
 #include "form_view.h"
 #include "grid.h"
+#include "list_view.h"
+#include "number_text.h"
 #include "qt_ui.h"
 #include "test_db.h"
 
@@ -51,6 +53,46 @@ TEST(Boxes, EnterSaysNoToWarningAndErrorQuestions) {
     EXPECT_FALSE(yesIsDefault(Icon::Error));
 }
 
+// The one number display of the grids: the column's decimals at most, halves away from zero, the
+// decimal comma, no trailing zeros; boxes keep the stored value whole.
+TEST(NumberDisplay, RoundsToTheColumnsDecimalsAndDropsTrailingZeros) {
+    struct Case {
+        const char* stored;
+        int decimals;
+        const char* grid;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"12.50", 2, "12,5", "12,5"},
+        {"98.76", 2, "98,76", "98,76"},
+        {"95.8333333333333333", 2, "95,83", "95,8333333333333333"},
+        {"95.8333333333333333", 4, "95,8333", "95,8333333333333333"},
+        {"46.5000", 4, "46,5", "46,5"},
+        {"402.0000", 2, "402", "402"},
+        {"0.125", 2, "0,13", "0,125"},
+        {"2.675", 2, "2,68", "2,675"},
+        {"9.995", 2, "10", "9,995"},
+        {"99.9999", 2, "100", "99,9999"},
+        {"999.99995", 4, "1000", "999,99995"},
+        {"0.004", 2, "0", "0,004"},
+        {"-0.004", 2, "0", "-0,004"},
+        {"-12.345", 2, "-12,35", "-12,345"},
+        {"-0.5", 0, "-1", "-0,5"},
+        {"7", 2, "7", "7"},
+        {"0", 4, "0", "0"},
+        {"0.0000", 4, "0", "0"},
+        {"12345678901.1234", 4, "12345678901,1234", "12345678901,1234"},
+        {" 3.10 ", 2, "3,1", "3,1"},
+        {"", 2, "", ""},
+        {"1e5", 2, "1e5", "1e5"},
+    };
+    for (const Case& c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        EXPECT_EQ(shownNumber(stored, c.decimals).toStdString(), c.grid) << c.stored << " to " << c.decimals;
+        EXPECT_EQ(displayNumber(stored).toStdString(), c.box) << c.stored;
+    }
+}
+
 class ViewPiecesTest : public BaseDbTest {
 protected:
     ViewPiecesTest() {
@@ -80,6 +122,33 @@ TEST_F(ViewPiecesTest, SearchBoxArrowsMoveTheListAndGridFollowsIt) {
     ds.setFilter(QStringLiteral("marka like 'В%'"));
     ds.setFiltered(true);
     EXPECT_EQ(grid.model()->rowCount(), 1);
+}
+
+// Number columns show the one display, tell the whole stored value in their tip and edit text,
+// and a sort on such a column orders the rows by value, not by the text shown.
+TEST_F(ViewPiecesTest, NumberColumnsShowRoundedValuesAndSortByValue) {
+    exec(QStringLiteral("create table nums(id int, cnt numeric, price numeric(15,4)); insert into nums values "
+                        "(1, 10, 95.8333), (2, 9.5, 402.0000), (3, 100.00005, 12.5)"));
+    DataSet nums(dm.ADO_DB, QStringLiteral("nums"), QStringLiteral("select * from nums order by id"));
+    nums.open();
+    DataGrid grid(nums, {numberColumn(QStringLiteral("Кол-во"), QStringLiteral("cnt")),
+                         moneyColumn(QStringLiteral("Цена"), QStringLiteral("price"))});
+    const QAbstractItemModel* m = grid.model();
+    auto column = [&](int c, int role) {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) out << m->data(m->index(r, c), role).toString();
+        return out;
+    };
+    EXPECT_EQ(column(0, Qt::DisplayRole), (QStringList{"10", "9,5", "100,0001"}));
+    EXPECT_EQ(column(1, Qt::DisplayRole), (QStringList{"95,83", "402", "12,5"}));
+    EXPECT_EQ(column(1, Qt::ToolTipRole), (QStringList{"95,8333", "", ""}));
+    EXPECT_EQ(column(0, Qt::EditRole), (QStringList{"10", "9,5", "100,00005"}));
+    EXPECT_EQ(nums.text(QStringLiteral("price")), QStringLiteral("95.8333")) << "the stored value is untouched";
+    nums.setSort(QStringLiteral("cnt ASC"));
+    EXPECT_EQ(column(0, Qt::DisplayRole), (QStringList{"9,5", "10", "100,0001"}));
+    nums.setSort(QStringLiteral("price DESC"));
+    EXPECT_EQ(column(1, Qt::DisplayRole), (QStringList{"402", "95,83", "12,5"}));
+    nums.close();
 }
 
 TEST_F(ViewPiecesTest, KeyBoxKeepsNothingChosenApartFromKeyZero) {

@@ -1,5 +1,6 @@
 // The purchasing windows as a person meets them.
 #include <QApplication>
+#include <QHeaderView>
 #include <QFormLayout>
 #include <QLabel>
 #include <QtTest/QTest>
@@ -114,6 +115,24 @@ TEST_F(PurchaseViews, SupplierCellButton) {
     QTest::mouseClick(view.grid->viewport(), Qt::LeftButton, {}, TextWithButtonDelegate::buttonRect(cell).center());
     ui.verify();
     view.hide();
+}
+
+// The list has no search box; Enter on a request opens its lines, a click on a column title sorts by it.
+TEST_F(PurchaseViews, ListOpensTheLinesOfARowAndSortsByATitle) {
+    list.purchase_doc.open();
+    TForm60View view(list);
+    show(view);
+    EXPECT_FALSE(view.searchBox->isVisible());
+    ASSERT_TRUE(list.purchase_doc.locate("id", "2"));
+    ui.onShow<TForm62>([](TForm62& opened) { EXPECT_EQ(opened.requestId, 2); });
+    QTest::keyClick(view.grid, Qt::Key_Return);
+    ui.verify();
+    emit view.grid->horizontalHeader()->sectionClicked(6);  // "Сумма"
+    QStringList ids;
+    for (int r = 0; r < view.grid->model()->rowCount(); ++r) ids << view.grid->model()->index(r, 0).data().toString();
+    EXPECT_EQ(ids, (QStringList{"2", "3", "1"}));
+    view.hide();
+    list.purchase_doc.close();
 }
 
 }  // namespace

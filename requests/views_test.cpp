@@ -1,5 +1,6 @@
 // The request windows as a person meets them.
 #include <QApplication>
+#include <QHeaderView>
 #include <QFormLayout>
 #include <QLabel>
 #include <QtTest/QTest>
@@ -105,6 +106,24 @@ TEST_F(RequestViews, ListsFitAndLinesOfADrawnUpGroupArePainted) {
     currentView.hide();
     linesView.hide();
     list.hide();
+}
+
+// The list has no search box; Enter on a request opens its lines, a click on a column title sorts by it.
+TEST_F(RequestViews, ListOpensTheLinesOfARowAndSortsByATitle) {
+    TForm41& list = forms.get<TForm41>();
+    dm.app_doc.open();
+    TForm41View view(list);
+    show(view);
+    EXPECT_FALSE(view.searchBox->isVisible());
+    ASSERT_TRUE(dm.app_doc.locate("id", "3"));
+    ui.onShow<TForm42>([](TForm42& opened) { EXPECT_EQ(opened.requestId, 3); });
+    QTest::keyClick(view.grid, Qt::Key_Return);
+    ui.verify();
+    emit view.grid->horizontalHeader()->sectionClicked(0);  // "№ заявки"
+    emit view.grid->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(view.grid->model()->index(0, 0).data().toString(), scalar("select max(id) from mnf_app.app_doc where id_app_doc=0"));
+    view.hide();
+    dm.app_doc.close();
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "routing/operation_card.h"
 
 #include "data/datamodule.h"
+#include "data/number_text.h"
 #include "data/sql_text.h"
 #include "routing/operation_type_list.h"
 #include "routing/tech_process.h"
 
 TForm10::TForm10(Forms& f)
-    : Form(f, QStringLiteral("Операция (10)")),
+    : CardForm(f, QStringLiteral("Операция (10)"), 1, 0),
       max_num(f.dm.ADO_DB, QStringLiteral("max_num"),
               QStringLiteral("select (case when max(o.orderby) is null then 0 else max(o.orderby) end) +1 as orderby from "
                              "mnf_operation.operation o where o.id_proc_tech=:id_pt")),
@@ -14,49 +15,58 @@ TForm10::TForm10(Forms& f)
                       QStringLiteral("select * from mnf_operation.operation_state")) {
     operation_state.setFilter(QStringLiteral("id<2"));
     operation_state.setFiltered(true);
+    setLookups({&operation_state});
 }
 
-void TForm10::openResultKinds() { operation_state.open(); }
+void TForm10::clear() {
+    max_num.close();
+    max_num.setParam(QStringLiteral("id_pt"), forms.get<TForm33>().tpId);
+    max_num.open();
+    position = max_num.text(QStringLiteral("orderby"));
+    typeBox.clear();
+    price.clear();
+    resultKind = -1;
+}
+
+void TForm10::fill(const DataSet& row) {
+    typeId = row.asInt(QStringLiteral("id_type"));
+    position = row.text(QStringLiteral("orderby"));
+    typeBox = row.text(QStringLiteral("s_type")).trimmed();
+    price = displayNumber(row.text(QStringLiteral("price")));
+    resultKind = row.asInt(QStringLiteral("id_state"));
+}
 
 void TForm10::onChooseType() {
-    TForm8& types = forms.get<TForm8>();
-    DataSet& list = dm().operation_type;
-    types.Tag = 1;
-    list.open();
-    types.addVisible = types.deleteVisible = false;
-    types.editIsDefault = true;
-    types.searchVisible = true;
-    types.search.clear();
-    types.onSearchChanged();
-    ui().showModal(types);
-    types.editIsDefault = false;
-    types.searchVisible = false;
-    list.close();
+    forms.get<TForm8>().chooseRow(1, [this](const ChosenRow& type) {
+        typeBox = type.name;
+        typeId = type.id;
+        return true;
+    });
 }
 
-void TForm10::onSave() {
-    if (!requireFilled({position})) return;
+bool TForm10::check() {
+    if (!requireFilled({position})) return false;
     // The position goes into the statement unquoted.
     if (!sql::isIntegerText(position)) {
         ui().error(QStringLiteral("В поле \"№ по порядку\" должно быть целое число, а введено \"%1\".").arg(position));
-        return;
+        return false;
     }
-    if (!requireNumber(price, QStringLiteral("Цена"))) return;
-
-    TForm33& tp = forms.get<TForm33>();
-    DataSet& ops = dm().operation;
-    const sql::Value priceText = dm().decimal(price.trimmed());
-    if (Tag == 1) {
-        dm().cmd_all.execute(sql::statement("INSERT INTO mnf_operation.operation(id_type, id_state, price, id_inventory_items, "
-                                            "id_proc_tech, orderby)VALUES({},{} ,{}, {}, {}, {})",
-                                            sql::id(typeId), sql::id(resultKind), priceText, sql::id(tp.itemId), sql::id(tp.tpId),
-                                            sql::whole(position)));
-    } else {
-        dm().cmd_all.execute(sql::statement("UPDATE mnf_operation.operation SET id_type={}, id_state={}, price={}, id_inventory_items={}, orderby={} WHERE id={}",
-                                            sql::id(typeId), sql::id(resultKind), priceText, sql::id(tp.itemId),
-                                            sql::whole(position), sql::id(ops.asInt(QStringLiteral("id")))));
-    }
-    ops.close();
-    ops.open();
-    close();
+    return requireNumber(price, QStringLiteral("Цена"));
 }
+
+sql::Statement TForm10::insertStatement() const {
+    const TForm33& tp = forms.get<TForm33>();
+    return sql::statement("INSERT INTO mnf_operation.operation(id_type, id_state, price, id_inventory_items, "
+                          "id_proc_tech, orderby)VALUES({},{} ,{}, {}, {}, {})",
+                          sql::id(typeId), sql::id(resultKind), dm().decimal(price.trimmed()), sql::id(tp.itemId), sql::id(tp.tpId),
+                          sql::whole(position));
+}
+
+sql::Statement TForm10::updateStatement() const {
+    const TForm33& tp = forms.get<TForm33>();
+    return sql::statement("UPDATE mnf_operation.operation SET id_type={}, id_state={}, price={}, id_inventory_items={}, orderby={} WHERE id={}",
+                          sql::id(typeId), sql::id(resultKind), dm().decimal(price.trimmed()), sql::id(tp.itemId),
+                          sql::whole(position), sql::id(id));
+}
+
+void TForm10::afterSave() { dm().operation.refresh(); }

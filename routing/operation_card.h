@@ -1,12 +1,12 @@
 #pragma once
-// TForm10 "Операция (10)": one operation of the tech process shown in TForm33, adding (mode 1) or
-// changing (mode 0) the current row of its operation list.
+// TForm10 "Операция (10)": one operation of the tech process shown in TForm33, added (mode 1) or
+// changed (mode 0); a changed operation is the one whose row was current when the card opened.
 #include <QString>
 
+#include "data/card_form.h"
 #include "data/dataset.h"
-#include "data/form.h"
 
-class TForm10 : public Form {
+class TForm10 : public CardForm {
     QOR_FORM(TForm10)
 public:
     explicit TForm10(Forms& forms);
@@ -19,8 +19,16 @@ public:
 
     // Own queries: the next free position (parameter id_pt) and the result kinds (only id < 2).
     DataSet max_num, operation_state;
-    void openResultKinds();
 
-    void onChooseType();  // "..." beside "Операция"
-    void onSave();        // "Записать"
+    void onChooseType();  // "..." beside "Операция": the type list TForm8 chooses
+
+protected:
+    // A new operation: the next free position of the tech process, no type shown, no price, no result
+    // kind (the chosen type id stays as it was).
+    void clear() override;
+    void fill(const DataSet& row) override;
+    bool check() override;
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
+    void afterSave() override;  // `operation` read again
 };

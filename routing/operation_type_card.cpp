@@ -1,22 +1,26 @@
 #include "routing/operation_type_card.h"
 
 #include "data/datamodule.h"
-#include "data/sql_text.h"
 
-TForm9::TForm9(Forms& f) : Form(f, QStringLiteral("Ведение оераций")) {}
+TForm9::TForm9(Forms& f) : CardForm(f, QStringLiteral("Ведение оераций"), 1, 2) {}
 
-void TForm9::onSave() {
-    if (!requireFilled({name})) return;
-    DataSet& types = dm().operation_type;
-    if (Tag == 1) {
-        dm().cmd_all.execute(sql::statement("insert into mnf_operation.operation_type(s_caption, s_description)VALUES({} ,{})",
-                                            sql::lit(name.trimmed()), sql::lit(description.trimmed())));
-    } else {
-        dm().cmd_all.execute(sql::statement("UPDATE mnf_operation.operation_type SET s_caption={}, s_description={} where id={}",
-                                            sql::lit(name.trimmed()), sql::lit(description.trimmed()),
-                                            sql::id(types.asInt(QStringLiteral("id")))));
-    }
-    types.close();
-    types.open();
-    close();
+void TForm9::clear() { name.clear(); }
+
+void TForm9::fill(const DataSet& row) {
+    name = row.text(QStringLiteral("s_caption")).trimmed();
+    description = row.text(QStringLiteral("s_description")).trimmed();
 }
+
+bool TForm9::check() { return requireFilled({name}); }
+
+sql::Statement TForm9::insertStatement() const {
+    return sql::statement("insert into mnf_operation.operation_type(s_caption, s_description)VALUES({} ,{})", sql::lit(name.trimmed()),
+                          sql::lit(description.trimmed()));
+}
+
+sql::Statement TForm9::updateStatement() const {
+    return sql::statement("UPDATE mnf_operation.operation_type SET s_caption={}, s_description={} where id={}", sql::lit(name.trimmed()),
+                          sql::lit(description.trimmed()), sql::id(id));
+}
+
+void TForm9::afterSave() { dm().operation_type.refresh(); }

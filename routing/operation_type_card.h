@@ -1,11 +1,10 @@
 #pragma once
-// TForm9 "Ведение оераций": one operation type, adding (mode 1) or changing (mode 2) the current row
-// of the type list.
+// TForm9 "Ведение оераций": one operation type, added (mode 1) or changed (mode 2) from the type list.
 #include <QString>
 
-#include "data/form.h"
+#include "data/card_form.h"
 
-class TForm9 : public Form {
+class TForm9 : public CardForm {
     QOR_FORM(TForm9)
 public:
     explicit TForm9(Forms& forms);
@@ -13,5 +12,12 @@ public:
     QString name;         // "Операция"
     QString description;  // "Описание"
 
-    void onSave();  // "Записать"
+protected:
+    // A new type starts with an empty name; the description keeps its last text.
+    void clear() override;
+    void fill(const DataSet& row) override;
+    bool check() override;
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
+    void afterSave() override;  // `operation_type` read again
 };

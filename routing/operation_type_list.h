@@ -1,29 +1,24 @@
 #pragma once
-// TForm8 "Операции": the operation types. Mode 0 keeps them; mode 1 chooses one for the operation
-// card TForm10.
-#include <QString>
+// TForm8 "Операции": the operation types over the shared `operation_type`, with their card TForm9.
+// Mode 0 keeps them; mode 1 chooses one for the operation card TForm10 (ListForm::chooseRow).
+#include "data/list_form.h"
 
-#include "data/dataset.h"
-#include "data/form.h"
-
-class TForm8 : public Form {
+class TForm8 : public ListForm {
     QOR_FORM(TForm8)
 public:
     explicit TForm8(Forms& forms);
+    DataSet& list() const override;
 
-    QString search;  // the filter box
-    bool searchVisible = false;
-    bool addVisible = true, deleteVisible = true;
-    bool editIsDefault = false;  // "Изменить" is the default button while choosing
+    // The search box is there only while the list chooses.
+    bool hasSearch() const override { return choosing(); }
 
-    DataSet& list() const;
+    void onAdd() override;
 
-    // "Справочники" / "Операции": mode 0, "Добавить" and "Удалить" shown, the list opened for the
-    // showing and closed after it.
-    void showFromMenu();
-
-    void onAdd();     // "Добавить"
-    void onEdit();    // "Изменить", double click
-    void onDelete();  // "Удалить"
-    void onSearchChanged();
+protected:
+    void onChange() override;
+    std::optional<sql::Statement> deleteStatement(qint64 id) const override;
+    // While choosing, "Изменить" keeps its caption and only becomes the default button.
+    void showChooserLook() override;
+    // "Изменить" on an empty list leaves the chooser open.
+    bool closesWhenNothingToChoose() const override { return false; }
 };

@@ -8,11 +8,11 @@ TForm8View::TForm8View(TForm8& logic, QWidget* parent)
       f_(logic) {
     grid->setMinimumSize(560, 340);
     add_ = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
-    edit_ = addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
+    edit_ = addCommand(f_.editCaption, [this] { f_.onEdit(); });
     delete_ = addCommand(QStringLiteral("Удалить"), [this] { f_.onDelete(); });
-    addSearchBox(f_.search, [this] { f_.onSearchChanged(); });
+    addSearchBox(f_.search, [this] { f_.onSearch(); });
     addExit();
-    onRowActivated([this] { f_.onEdit(); });
+    onRowActivated([this] { f_.onRowActivated(); });
     fixBorder();
 }
 
@@ -20,6 +20,7 @@ void TForm8View::load() {
     ListWindowView::load();
     add_->setVisible(f_.addVisible);
     delete_->setVisible(f_.deleteVisible);
-    searchBox->setVisible(f_.searchVisible);
+    searchBox->setVisible(f_.hasSearch());
+    edit_->setText(f_.editCaption);
     edit_->setDefault(f_.editIsDefault);
 }

@@ -15,7 +15,7 @@ struct OperationTypeList {
     using Card = TForm9;
     static constexpr int addMode = 1, changeMode = 2;
     static DataSet& rows(TDataModule6& dm) { return dm.operation_type; }
-    static void search(List& f) { f.onSearchChanged(); }
+    static void search(List& f) { f.onSearch(); }
     static std::vector<DataSet*> lookups(Card&) { return {}; }
     static std::vector<NamedListSave<Card>> saves() {
         const auto set = [](QString name, QString description) {
@@ -94,11 +94,52 @@ TEST_F(OperationTypes, ChoosingHandsTheTypeToTheOperationCard) {
         EXPECT_TRUE(run([&] { c.onChooseType(); }));
         EXPECT_EQ(c.typeBox, QStringLiteral("Сварка"));
         EXPECT_EQ(c.typeId, 4);
-        EXPECT_FALSE(list.searchVisible || list.editIsDefault);
+        EXPECT_FALSE(list.hasSearch() || list.editIsDefault);
         EXPECT_FALSE(types.active());
     });
     forms.ui().showModal(card);
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// A search typed while choosing narrows the shared list only for that choice: nothing of it is left
+// for the next showing or for the other windows that read the types.
+TEST_F(OperationTypes, SearchTypedWhileChoosingIsGoneAfterwards) {
+    TForm10& card = forms.get<TForm10>();
+    ui.onShow<TForm8>([&](TForm8& f) {
+        EXPECT_TRUE(f.hasSearch());
+        f.search = QStringLiteral("лазер");
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
+        ASSERT_TRUE(types.isEmpty());
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
+        EXPECT_FALSE(f.takeCloseRequest()) << "nothing to choose: the list stays";
+        f.search = QStringLiteral("Св");
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
+        EXPECT_TRUE(f.takeCloseRequest());
+    });
+    EXPECT_TRUE(run([&] { card.onChooseType(); }));
+    EXPECT_EQ(card.typeBox, QStringLiteral("Сварка"));
+    EXPECT_FALSE(types.filtered());
+    openFromMenu([&](TForm8& f) {
+        EXPECT_FALSE(f.hasSearch());
+        EXPECT_TRUE(f.search.isEmpty());
+        EXPECT_EQ(types.recordCount(), 8);
+    });
+}
+
+// "Записать" changes the type the card was opened on, wherever the list has moved since.
+TEST_F(OperationTypes, CardChangesTheRowItWasOpenedOn) {
+    openFromMenu([&](TForm8& f) {
+        goTo(QStringLiteral("Гибка"));
+        ui.onShow<TForm9>([&](TForm9& card) {
+            goTo(QStringLiteral("Сварка"));
+            card.name = QStringLiteral("Гибка листа");
+            EXPECT_TRUE(run([&] { card.onSave(); }));
+        });
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select string_agg(s_caption, '|' order by id) from mnf_operation.operation_type where id in (3, 4)")),
+              QStringLiteral("Гибка листа|Сварка"));
 }
 
 }  // namespace

@@ -148,19 +148,11 @@ void TForm33::refreshTotal() {
 void TForm33::onAdd() {
     if (!operationsEnabled()) return;
     TForm10& card = forms.get<TForm10>();
-    card.Tag = 1;
     if (itemId == 0 || materialId == 0) {
         ui().error(QStringLiteral("Необходимо выбрать издение и материал."));
         return;
     }
-    card.max_num.close();
-    card.max_num.setParam(QStringLiteral("id_pt"), tpId);
-    card.max_num.open();
-    card.position = card.max_num.text(QStringLiteral("orderby"));
-    card.typeBox.clear();
-    card.price.clear();
-    card.openResultKinds();
-    card.resultKind = -1;
+    card.prepareNew();
     ui().showModal(card);
     card.max_num.close();
     card.operation_state.close();
@@ -172,13 +164,7 @@ void TForm33::onEdit() {
     if (!operationsEnabled() || !ops.active() || ops.isEmpty()) return;
     const RecordPosition position(ops);
     TForm10& card = forms.get<TForm10>();
-    card.Tag = 0;
-    card.typeId = ops.asInt(QStringLiteral("id_type"));
-    card.position = ops.text(QStringLiteral("orderby"));
-    card.typeBox = ops.text(QStringLiteral("s_type")).trimmed();
-    card.price = displayNumber(ops.text(QStringLiteral("price")));
-    card.openResultKinds();
-    card.resultKind = ops.asInt(QStringLiteral("id_state"));
+    card.prepareChange(ops);
     ui().showModal(card);
     card.operation_state.close();
     position.restore(ops);

@@ -1,19 +1,12 @@
 #include "routing/tech_process_list.h"
 
 #include "data/datamodule.h"
+#include "data/filter.h"
 #include "routing/tech_process.h"
 
-TForm4::TForm4(Forms& f) : Form(f, QStringLiteral("Техпроцессы (4)")) {}
+TForm4::TForm4(Forms& f) : ListForm(f, QStringLiteral("Техпроцессы (4)")) {}
 
 DataSet& TForm4::list() const { return dm().proc_tech; }
-
-void TForm4::showFromMenu() {
-    Tag = 0;
-    addVisible = deleteVisible = true;
-    list().open();
-    ui().showModal(*this);
-    list().close();
-}
 
 void TForm4::showForItem(qint64 id, const QString& marka) {
     itemId = id;
@@ -24,13 +17,12 @@ void TForm4::showForItem(qint64 id, const QString& marka) {
 }
 
 void TForm4::onShow() {
-    // A search kept from the last showing applies again (over the item filter of the catalogue too).
-    if (!search.trimmed().isEmpty()) onSearchChanged();
+    if (!search.trimmed().isEmpty()) onSearch();
 }
 
-void TForm4::onSearchChanged() { applySearch(list(), QStringLiteral("s_ii"), search); }
+QString TForm4::searchFilter(const QString& typed) const { return likePrefixFilter(QStringLiteral("s_ii"), typed); }
 
-void TForm4::onTitleClicked(const QString& field) {
+void TForm4::onTitleClick(const QString& field) {
     struct Keys {
         const char* field;
         const char* ascending;
@@ -81,7 +73,7 @@ void TForm4::onAdd() {
     tp.full_price.close();
 }
 
-void TForm4::onEdit() {
+void TForm4::onChange() {
     DataSet& pt = list();
     if (!pt.active() || pt.isEmpty()) return;
     const RecordPosition position(pt);
@@ -109,15 +101,6 @@ void TForm4::onEdit() {
     position.restore(pt);
 }
 
-void TForm4::onDelete() {
-    DataSet& pt = list();
-    if (!pt.active() || pt.isEmpty()) return;
-    const RecordPosition position(pt);
-    if (ui().ask(QStringLiteral("Удалить строку (будет удалена вся спецификация ТП)?"), QStringLiteral("Удаление"),
-                 Icon::Question)) {
-        dm().cmd_all.execute(sql::statement("delete from mnf_proc_tech.proc_tech where id={}", sql::id(pt.asInt(QStringLiteral("id")))));
-        pt.close();
-        pt.open();
-    }
-    position.restore(pt);
+std::optional<sql::Statement> TForm4::deleteStatement(qint64 id) const {
+    return sql::statement("delete from mnf_proc_tech.proc_tech where id={}", sql::id(id));
 }

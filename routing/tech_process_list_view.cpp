@@ -11,12 +11,12 @@ TForm4View::TForm4View(TForm4& logic, QWidget* parent)
       f_(logic) {
     grid->setMinimumSize(1000, 420);
     add_ = addCommand(QStringLiteral("Добавить"), [this] { f_.onAdd(); });
-    addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
+    addCommand(f_.editCaption, [this] { f_.onEdit(); });
     delete_ = addCommand(QStringLiteral("Удалить"), [this] { f_.onDelete(); });
-    addSearchBox(f_.search, [this] { f_.onSearchChanged(); });
+    addSearchBox(f_.search, [this] { f_.onSearch(); });
     addExit();
-    onRowActivated([this] { f_.onEdit(); });
-    onTitleClicked([this](const QString& field) { f_.onTitleClicked(field); });
+    onRowActivated([this] { f_.onRowActivated(); });
+    onTitleClicked([this](const QString& field) { f_.onTitleClick(field); });
     fixBorder();
 }
 

@@ -2,6 +2,7 @@
 #include "data/widgets/list_view.h"
 #include "routing/tech_process_list.h"
 
+// The commands come before the search box here, unlike the other lists.
 class TForm4View : public ListWindowView {
     Q_OBJECT
 public:

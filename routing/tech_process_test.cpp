@@ -267,10 +267,10 @@ TEST_F(TechProcesses, OperationsAddChangeDelete) {
                 EXPECT_EQ(c.operation_state.recordCount(), 2) << "only result kinds below 2 are offered";
                 ui.onShow<TForm8>([&](TForm8& types) {
                     EXPECT_EQ(types.Tag, 1);
-                    EXPECT_TRUE(types.searchVisible && types.editIsDefault);
+                    EXPECT_TRUE(types.hasSearch() && types.editIsDefault);
                     EXPECT_FALSE(types.addVisible || types.deleteVisible);
                     types.search = QStringLiteral("пок");
-                    EXPECT_TRUE(run([&] { types.onSearchChanged(); }));
+                    EXPECT_TRUE(run([&] { types.onSearch(); }));
                     EXPECT_TRUE(run([&] { types.onEdit(); }));
                     EXPECT_TRUE(types.takeCloseRequest());
                 });
@@ -434,16 +434,16 @@ TEST_F(TechProcesses, ListFilterAndSorts) {
     };
     openFromMenu([&](TForm4& f) {
         for (const Click& c : clicks) {
-            EXPECT_TRUE(run([&] { f.onTitleClicked(c.field); }));
+            EXPECT_TRUE(run([&] { f.onTitleClick(c.field); }));
             EXPECT_EQ(rows.sort(), c.sort);
             rows.first();
             EXPECT_EQ(rows.text(QStringLiteral("id")), c.first) << c.sort.toStdString();
         }
         f.search = QStringLiteral("стойка");
-        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
         EXPECT_EQ(rows.recordCount(), 2);
         f.search = QStringLiteral("стеллаж");  // inside the name, not at its start
-        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
         EXPECT_EQ(rows.recordCount(), 0);
     });
     // The kept search applies again at the next showing.
@@ -453,12 +453,42 @@ TEST_F(TechProcesses, ListFilterAndSorts) {
 TEST_F(TechProcesses, CommandsOnAnEmptyListDoNothing) {
     openFromMenu([&](TForm4& f) {
         f.search = QStringLiteral("нет такого");
-        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
         ASSERT_TRUE(rows.isEmpty());
         EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_TRUE(run([&] { f.onDelete(); }));
     });
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// The operation card changes the operation it was opened on, even when the operation list beneath
+// has moved to another row by the time "Записать" is pressed.
+TEST_F(TechProcesses, OperationCardChangesTheRowItWasOpenedOn) {
+    exec(QStringLiteral("insert into mnf_proc_tech.proc_tech(id, s_caption, id_inventory_items, id_gds) values (100, 'Опытный', 18, 14);"
+                        "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_proc_tech, orderby) values "
+                        "(1, 1, 1.5, 18, 100, 1), (2, 1, 2, 18, 100, 2)"));
+    QString opened;
+    openFromMenu([&](TForm4& f) {
+        goTo(100);
+        ui.onShow<TForm33>([&](TForm33& w) {
+            ASSERT_TRUE(ops.locate(QStringLiteral("orderby"), QStringLiteral("2")));
+            opened = ops.text(QStringLiteral("id"));
+            ui.onShow<TForm10>([&](TForm10& c) {
+                ops.first();
+                ASSERT_NE(ops.text(QStringLiteral("id")), opened);
+                c.price = QStringLiteral("9");
+                EXPECT_TRUE(run([&] { c.onSave(); }));
+            });
+            clearSent();
+            EXPECT_TRUE(run([&] { w.onEdit(); }));
+            EXPECT_EQ(sent(), QStringList{QStringLiteral("UPDATE mnf_operation.operation SET id_type=2, id_state=1, price=9, "
+                                                         "id_inventory_items=18, orderby=2 WHERE id=") + opened});
+        });
+        EXPECT_TRUE(run([&] { f.onEdit(); }));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select string_agg(orderby || ':' || (price = 9), ' ' order by orderby) from mnf_operation.operation "
+                                    "where id_proc_tech=100")),
+              QStringLiteral("1:false 2:true"));
 }
 
 }  // namespace

@@ -5,25 +5,15 @@
 #include "data/sql_text.h"
 
 TForm7::TForm7(Forms& f)
-    : Form(f, QStringLiteral("Ведение (7)")),
+    : CardForm(f, QStringLiteral("Ведение (7)"), 1, 2),
       nomenclature(f.dm.ADO_DB, QStringLiteral("nomenclature"),
                    QStringLiteral("select * from cmn_inventory_items.nomenclature order by s_caption")),
       ii_type(f.dm.ADO_DB, QStringLiteral("ii_type"), QStringLiteral("select * from cmn_inventory_items.ii_type")),
-      msm(f.dm.ADO_DB, QStringLiteral("msm"), QStringLiteral("select * from cmn_msm.msm")) {}
-
-void TForm7::openLookups() {
-    nomenclature.open();
-    ii_type.open();
-    msm.open();
+      msm(f.dm.ADO_DB, QStringLiteral("msm"), QStringLiteral("select * from cmn_msm.msm")) {
+    setLookups({&nomenclature, &ii_type, &msm});
 }
 
-void TForm7::closeLookups() {
-    nomenclature.close();
-    ii_type.close();
-    msm.close();
-}
-
-void TForm7::clearBoxes() {
+void TForm7::clear() {
     marka.clear();
     massa.clear();
     width.clear();
@@ -32,7 +22,7 @@ void TForm7::clearBoxes() {
     ral_cons.clear();
 }
 
-void TForm7::fillFrom(const DataSet& row) {
+void TForm7::fill(const DataSet& row) {
     marka = row.text(QStringLiteral("marka")).trimmed();
     massa = displayNumber(row.text(QStringLiteral("massa")));
     width = displayNumber(row.text(QStringLiteral("width")));
@@ -49,14 +39,12 @@ void TForm7::fillFrom(const DataSet& row) {
     unit = key("id_msm");
 }
 
-void TForm7::onClosed() { nomenclature.close(); }
-
-void TForm7::onSave() {
-    if (!requireFilled({marka})) return;
+bool TForm7::check() {
+    if (!requireFilled({marka})) return false;
     // Type and unit have no "none": an item without them cannot be stored.
     if (!type || !unit) {
         ui().error(kAllFieldsRequired);
-        return;
+        return false;
     }
     const struct {
         const QString& typed;
@@ -64,33 +52,37 @@ void TForm7::onSave() {
     } numbers[] = {{massa, "Расх. МТР"},   {width, "Длина (мм)"},   {thick, "Толщина (мм)"},
                    {massa_kg, "Масса"},    {ral_cons, "Расх. краски"}};
     for (const auto& n : numbers)
-        if (!requireNumber(n.typed, QString::fromUtf8(n.caption))) return;
+        if (!requireNumber(n.typed, QString::fromUtf8(n.caption))) return false;
+    return true;
+}
 
-    auto dec = [&](const QString& typed) { return dm().decimal(typed.trimmed()); };
+int TForm7::painted() const {
     const double paint = QString(dm().dec(ral_cons.trimmed())).replace(dm().delimiter, QStringLiteral(".")).toDouble();
-    const int painted = !ral_cons.trimmed().isEmpty() && paint > 0 ? 1 : 0;
-    const sql::Value kindText = sql::id(kind.value_or(0));
-    const sql::Value name = sql::lit(marka.trimmed());
+    return !ral_cons.trimmed().isEmpty() && paint > 0 ? 1 : 0;
+}
 
-    if (Tag == 1) {
-        dm().cmd_all.execute(sql::statement(
-            "insert into cmn_inventory_items.inventory_items(marka, id_nom, massa,id_type, width, thick, ral, "
-            "id_msm, ral_cons,massa_kg)VALUES({} , {}, {}, {}, {}, {}, {}::t_boolean, {}, {}, {})",
-            name, kindText, dec(massa), sql::id(*type), dec(width), dec(thick), sql::id(painted), sql::id(*unit), dec(ral_cons),
-            dec(massa_kg)));
-    } else {
-        DataSet& items = dm().inventory_items;
-        dm().cmd_all.execute(sql::statement(
-            "UPDATE cmn_inventory_items.inventory_items SET marka={}, massa={}, id_nom={}, id_type={}, width={}, thick={}, "
-            "ral={}::t_boolean, id_msm={}, ral_cons={}, massa_kg={} where id={}",
-            name, dec(massa), kindText, sql::id(*type), dec(width), dec(thick), sql::id(painted), sql::id(*unit), dec(ral_cons),
-            dec(massa_kg), sql::id(items.asInt(QStringLiteral("id")))));
-    }
+sql::Statement TForm7::insertStatement() const {
+    auto dec = [&](const QString& typed) { return dm().decimal(typed.trimmed()); };
+    return sql::statement(
+        "insert into cmn_inventory_items.inventory_items(marka, id_nom, massa,id_type, width, thick, ral, "
+        "id_msm, ral_cons,massa_kg)VALUES({} , {}, {}, {}, {}, {}, {}::t_boolean, {}, {}, {})",
+        sql::lit(marka.trimmed()), sql::id(kind.value_or(0)), dec(massa), sql::id(*type), dec(width), dec(thick),
+        sql::id(painted()), sql::id(*unit), dec(ral_cons), dec(massa_kg));
+}
 
+sql::Statement TForm7::updateStatement() const {
+    auto dec = [&](const QString& typed) { return dm().decimal(typed.trimmed()); };
+    return sql::statement(
+        "UPDATE cmn_inventory_items.inventory_items SET marka={}, massa={}, id_nom={}, id_type={}, width={}, thick={}, "
+        "ral={}::t_boolean, id_msm={}, ral_cons={}, massa_kg={} where id={}",
+        sql::lit(marka.trimmed()), dec(massa), sql::id(kind.value_or(0)), sql::id(*type), dec(width), dec(thick),
+        sql::id(painted()), sql::id(*unit), dec(ral_cons), dec(massa_kg), sql::id(id));
+}
+
+void TForm7::afterSave() {
     DataSet& items = dm().inventory_items;
     const QString sort = items.sort();
     items.close();
     items.open();
     items.setSort(sort);
-    close();
 }

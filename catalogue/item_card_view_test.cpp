@@ -12,8 +12,8 @@ namespace {
 class ItemCardView : public DbTest {
 protected:
     TForm7& card = forms.get<TForm7>();
-    ItemCardView() { card.openLookups(); }
-    ~ItemCardView() override { card.closeLookups(); }
+    ItemCardView() { card.prepareNew(); }
+    ~ItemCardView() override { card.onClosed(); }
 };
 
 TEST_F(ItemCardView, ChoicesSurviveTheWayThroughTheBoxes) {

@@ -35,7 +35,7 @@ QString catalogueSortAfterClick(const QString& currentSort, const QString& field
 }
 
 TForm3::TForm3(Forms& f)
-    : Form(f, QStringLiteral("ТМЦ (3)")),
+    : ListForm(f, QStringLiteral("ТМЦ (3)")),
       pt_cnt(f.dm.ADO_DB, QStringLiteral("pt_cnt"),
              QStringLiteral("select count(*) as cnt from mnf_proc_tech.proc_tech pt where pt.id_inventory_items = :id_ii")) {}
 
@@ -43,31 +43,44 @@ DataSet& TForm3::list() const { return dm().inventory_items; }
 
 void TForm3::showFromMenu() {
     Tag = 0;
-    addVisible = deleteVisible = true;
+    showNormalLook();
     ui().showModal(*this);
     list().close();
 }
 
-void TForm3::chooseOver(int mode, const QString& query) {
-    struct Restore {
-        TForm3& f;
-        QString sql;
-        bool add, del;
-        ~Restore() {
-            f.addVisible = add;
-            f.deleteVisible = del;
-            f.editCaption = QStringLiteral("Изменить");
-            f.list().setSql(sql);  // closes the list
-        }
-    } restore{*this, list().sql(), addVisible, deleteVisible};
-    addVisible = deleteVisible = false;
-    editCaption = QStringLiteral("Выбрать");
-    list().setSql(query);
-    Tag = mode;
-    ui().showModal(*this);
+bool TForm3::chooseItem(ItemChoice c) {
+    const BorrowedDataSet items(list());
+    items->setSql(c.query);
+    if (!c.filter.isEmpty()) {
+        items->setFilter(c.filter);
+        items->setFiltered(true);
+    }
+    Choosing choosing{c.mode, [take = std::move(c.take)](const DataSet& row) { return !take || take(chosenItem(row)); }, {}};
+    if (c.accept) choosing.accept = [accept = std::move(c.accept)](const DataSet& row) { return accept(chosenItem(row)); };
+    return choose(std::move(choosing));
 }
 
+bool TForm3::hasTechProcess(const ChosenItem& item) {
+    pt_cnt.setParam(QStringLiteral("id_ii"), item.id);
+    pt_cnt.open();
+    const qint64 count = pt_cnt.asInt(QStringLiteral("cnt"));
+    pt_cnt.close();
+    if (count > 0) return true;
+    ui().error(QStringLiteral("Техпроцесс не найден!"));
+    return false;
+}
+
+void TForm3::showChooserLook() {
+    // The search box keeps what it says; the "..." cell hides itself while choosing.
+    editCaption = QStringLiteral("Выбрать");
+    addVisible = deleteVisible = false;
+}
+
+// Item 0 only stands for "no item" and is never chosen.
+bool TForm3::choosable(const DataSet& row) const { return row.asInt(QStringLiteral("id")) != 0; }
+
 void TForm3::onShow() {
+    chooseResult = 0;
     list().open();
     list().setSort(QStringLiteral("marka, s_nom ASC"));
 }
@@ -80,55 +93,22 @@ void TForm3::onClosed() {
 void TForm3::onAdd() {
     const RecordPosition position(list());
     TForm7& card = forms.get<TForm7>();
-    card.clearBoxes();
-    card.openLookups();
+    card.prepareNew();
     card.kind = presetKind == -1 ? std::nullopt : std::optional<qint64>(presetKind);
-    card.Tag = 1;
     ui().showModal(card);
-    card.closeLookups();
     position.restore(list());
 }
 
-void TForm3::onEdit() {
-    // With no row there is nothing to change or to choose.
-    if (!list().active() || list().isEmpty()) return;
-    const RecordPosition position(list());
-    if (Tag == 0) {
-        editCurrent();
-    } else if (auto h = handBacks_.find(Tag); h != handBacks_.end() && h->second) {
-        const ChosenItem item = chosenItem(list());
-        // Item 0 only stands for "no item" and is never chosen.
-        bool accepted = item.id != 0;
-        if (accepted && Tag == 44) {
-            // A request line needs a product that can be made.
-            pt_cnt.setParam(QStringLiteral("id_ii"), item.id);
-            pt_cnt.open();
-            const qint64 count = pt_cnt.asInt(QStringLiteral("cnt"));
-            pt_cnt.close();
-            if (count <= 0) {
-                ui().error(QStringLiteral("Техпроцесс не найден!"));
-                accepted = false;
-            }
-        }
-        if (accepted && h->second(item)) close();
-    }
-    position.restore(list());
+// A mode with no chooser behind it changes nothing.
+void TForm3::onChange() {
+    if (Tag == 0) changeWith(forms.get<TForm7>());
 }
 
-void TForm3::editCurrent() {
-    TForm7& card = forms.get<TForm7>();
-    card.openLookups();
-    card.fillFrom(list());
-    card.Tag = 2;
-    ui().showModal(card);
-    card.closeLookups();
+std::optional<sql::Statement> TForm3::deleteStatement(qint64 id) const {
+    return sql::statement("delete from cmn_inventory_items.inventory_items where id={}", sql::id(id));
 }
 
-void TForm3::onDelete() { deleteCurrentRow(list(), [](qint64 id) {
-        return sql::statement("delete from cmn_inventory_items.inventory_items where id={}", sql::id(id));
-    }); }
-
-void TForm3::onSearchChanged() {
+void TForm3::onSearch() {
     DataSet& ds = list();
     if (search.isEmpty()) {
         // The filter stays switched as it was; once a search has been typed, clearing it leaves the
@@ -142,13 +122,13 @@ void TForm3::onSearchChanged() {
     ds.setFiltered(true);
 }
 
-void TForm3::onTitleClicked(const QString& field) {
+void TForm3::onTitleClick(const QString& field) {
     if (field != QLatin1String("marka") && field != QLatin1String("s_nom")) return;
     list().setSort(catalogueSortAfterClick(list().sort(), field));
 }
 
 bool TForm3::techProcessesAvailable() const {
-    if (Tag != 0) return false;
+    if (Tag != 0 || choosing()) return false;
     const ItemTechProcesses* tp = Subsystems::reach<ItemTechProcesses>(forms);
     return tp && !tp->techProcessesShown();
 }

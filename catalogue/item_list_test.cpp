@@ -202,7 +202,7 @@ TEST_F(Catalogue, SearchKeepsItemsWithATechProcessOrAMatchingKind) {
         for (const Step& s : steps) {
             SCOPED_TRACE(s.typed.toStdString());
             f.search = s.typed;
-            EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
+            EXPECT_TRUE(run([&] { f.onSearch(); }));
             EXPECT_EQ(visibleMarkas(), s.shown);
         }
         EXPECT_EQ(items.filter(), QStringLiteral("tp_cnt>0"));
@@ -224,7 +224,7 @@ TEST_F(Catalogue, TitleClicksToggleTheSort) {
     openFromMenu([&](TForm3& f) {
         EXPECT_EQ(items.sort(), QStringLiteral("marka, s_nom ASC"));
         for (const Click& c : clicks) {
-            EXPECT_TRUE(run([&] { f.onTitleClicked(c.field); }));
+            EXPECT_TRUE(run([&] { f.onTitleClick(c.field); }));
             EXPECT_EQ(items.sort(), c.sort);
             items.first();
             EXPECT_EQ(items.text(QStringLiteral("marka")), c.first) << c.sort.toStdString();
@@ -272,12 +272,14 @@ TEST_F(Catalogue, CellButtonShowsTheTechProcessesOfTheItem) {
 
 TEST_F(Catalogue, ChooserHandsTheRowBackOrStaysOpen) {
     std::vector<ChosenItem> handed;
-    list.setHandBack(44, [&](const ChosenItem& item) {
-        handed.push_back(item);
-        return true;
-    });
-    list.Tag = 44;
+    // The list as another window left it: its own text, a filter switched off, a sort.
+    const QString ownText = items.sql();
+    items.setFilter(QStringLiteral("id_nom=3"));
+    items.setFiltered(false);
+    items.setSort(QStringLiteral("marka DESC"));
     ui.onShow<TForm3>([&](TForm3& f) {
+        EXPECT_EQ(f.Tag, 44);
+        EXPECT_TRUE(items.filtered()) << "the chooser's filter is on";
         // A request line needs a product with a tech process.
         goTo(QStringLiteral("Лист х/к 1,5 мм 1250×2500"));
         ui.expectError(QStringLiteral("Техпроцесс не найден!"));
@@ -293,7 +295,23 @@ TEST_F(Catalogue, ChooserHandsTheRowBackOrStaysOpen) {
         EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_TRUE(f.takeCloseRequest());
     });
-    forms.ui().showModal(list);
+    // A request line needs a product with a tech process: the caller's rule.
+    const bool chosen = list.chooseItem({44, QString(ownText).replace(QStringLiteral("order by ii.marka"), QStringLiteral("order by ii.id")),
+                                         QStringLiteral("tp_cnt>=0"),
+                                         [&](const ChosenItem& item) {
+                                             handed.push_back(item);
+                                             return true;
+                                         },
+                                         [&](const ChosenItem& item) { return list.hasTechProcess(item); }});
+    EXPECT_TRUE(chosen);
+    // The catalogue and its shared list are as they were.
+    EXPECT_EQ(list.Tag, 0);
+    EXPECT_EQ(list.editCaption, QStringLiteral("Изменить"));
+    EXPECT_TRUE(list.addVisible && list.deleteVisible);
+    EXPECT_EQ(items.sql(), ownText);
+    EXPECT_EQ(items.filter(), QStringLiteral("id_nom=3"));
+    EXPECT_FALSE(items.filtered());
+    EXPECT_EQ(items.sort(), QStringLiteral("marka DESC"));
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].id, 15);
     EXPECT_EQ(handed[0].marka, QStringLiteral("Полка стеллажная ПС-800"));
@@ -315,7 +333,7 @@ TEST_F(Catalogue, ChooserHandsTheRowBackOrStaysOpen) {
 TEST_F(Catalogue, CommandsOnAnEmptyListDoNothing) {
     openFromMenu([&](TForm3& f) {
         f.search = QStringLiteral("нет такого");
-        EXPECT_TRUE(run([&] { f.onSearchChanged(); }));
+        EXPECT_TRUE(run([&] { f.onSearch(); }));
         ASSERT_TRUE(items.isEmpty());
         EXPECT_TRUE(run([&] { f.onEdit(); }));
         EXPECT_TRUE(run([&] { f.onDelete(); }));

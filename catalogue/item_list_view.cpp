@@ -36,10 +36,10 @@ TForm3View::TForm3View(TForm3& logic, QWidget* parent)
     edit_ = addCommand(QStringLiteral("Изменить"), [this] { f_.onEdit(); });
     edit_->setDefault(true);
     delete_ = addCommand(QStringLiteral("Удалить"), [this] { f_.onDelete(); });
-    addSearchBox(f_.search, [this] { f_.onSearchChanged(); });
+    addSearchBox(f_.search, [this] { f_.onSearch(); });
     addExit();
     onRowActivated([this] { f_.onEdit(); });
-    onTitleClicked([this](const QString& field) { f_.onTitleClicked(field); });
+    onTitleClicked([this](const QString& field) { f_.onTitleClick(field); });
     onCellButton([this] { f_.onTechProcesses(); });
     fixBorder();
 }

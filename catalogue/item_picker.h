@@ -1,28 +1,30 @@
 #pragma once
-// TForm303 "ТМЦ (3)": a second, read-only catalogue with its own query, for choosing an item while
-// TForm3 is open beneath. The caller completes the query with its condition.
+// TForm303 "ТМЦ (3)": a second, read-only catalogue with its own text, for choosing an item while
+// TForm3 is open beneath. The caller completes the text with its condition and chooses through
+// ListForm::choose (mode 3), in the look the list has.
 #include <QString>
 
 #include "catalogue/item_list.h"
 
-class TForm303 : public Form {
+class TForm303 : public ListForm {
     QOR_FORM(TForm303)
 public:
     explicit TForm303(Forms& forms);
 
-    QString search;  // the search box
-    DataSet inventory_items;
-    // The list query without its condition; the caller appends " where ...".
-    static const QString baseQuery;
-    void setCondition(const QString& where) { inventory_items.setSql(baseQuery + QLatin1Char(' ') + where); }
+    mutable DataSet inventory_items;
+    // The list text: CatalogueQuery::secondList and the condition (" where ...").
+    void setCondition(const QString& where);
 
-    // What "Изменить" does in mode 3 (the only mode that chooses).
-    HandBack handBack;
+    DataSet& list() const override { return inventory_items; }
+    bool hasAdd() const override { return false; }
+    bool hasDelete() const override { return false; }
 
     void onShow() override;
     void onClosed() override;
+    void onTitleClick(const QString& field) override;
 
-    void onEdit();                              // "Изменить", double click
-    void onSearchChanged();
-    void onTitleClicked(const QString& field);
+protected:
+    QString searchFilter(const QString& typed) const override;
+    bool choosable(const DataSet& row) const override;
+    bool closesWhenNothingToChoose() const override { return false; }
 };

@@ -18,9 +18,9 @@ TForm303View::TForm303View(TForm303& logic, QWidget* parent)
     paintPaintedRows(grid);
     QPushButton* edit = addCommand(QStringLiteral("Изменить"), [&logic] { logic.onEdit(); });
     edit->setDefault(true);
-    addSearchBox(logic.search, [&logic] { logic.onSearchChanged(); });
+    addSearchBox(logic.search, [&logic] { logic.onSearch(); });
     addExit();
     onRowActivated([&logic] { logic.onEdit(); });
-    onTitleClicked([&logic](const QString& field) { logic.onTitleClicked(field); });
+    onTitleClicked([&logic](const QString& field) { logic.onTitleClick(field); });
     fixBorder();
 }

@@ -1,22 +1,27 @@
 #pragma once
-// TForm29 "Номенклатура": one nomenclature kind, adding (mode 1) or changing (mode 0) the current row
-// of the kind list.
+// TForm29 "Номенклатура": one nomenclature kind, adding (mode 1) or changing (mode 0) a row of the kind
+// list.
 #include <QString>
 #include <optional>
 
+#include "data/card_form.h"
 #include "data/dataset.h"
-#include "data/form.h"
 
-class TForm29 : public Form {
+class TForm29 : public CardForm {
     QOR_FORM(TForm29)
 public:
     explicit TForm29(Forms& forms);
 
     QString name;                      // "Наименование"
-    std::optional<qint64> department;  // "Склад"; none when empty
+    std::optional<qint64> department;  // "Склад"; none when empty, a new kind starts with the last one
 
     DataSet cb_department;  // every department, by name
 
-    void onClosed() override;
-    void onSave();  // "Записать"
+protected:
+    void clear() override { name.clear(); }
+    void fill(const DataSet& row) override;
+    bool check() override { return requireFilled({name}); }
+    sql::Statement insertStatement() const override;
+    sql::Statement updateStatement() const override;
+    void afterSave() override;
 };

@@ -3,24 +3,19 @@
 // kind, with that kind preset for new items.
 #include <QString>
 
-#include "data/dataset.h"
-#include "data/form.h"
+#include "data/list_form.h"
 
-class TForm28 : public Form {
+class TForm28 : public ListForm {
     QOR_FORM(TForm28)
 public:
     explicit TForm28(Forms& forms);
 
-    QString search;  // the search box
+    DataSet& list() const override;
 
-    DataSet& list() const;
+    void onAdd() override;  // "Добавить"
+    void onItems();         // the "..." cell of a row
 
-    // "Справочники" / "Вид номенклатуры": the list opened for the showing, closed after it.
-    void showFromMenu();
-
-    void onAdd();            // "Добавить"
-    void onEdit();           // "Изменить", double click
-    void onDelete();         // "Удалить"
-    void onSearchChanged();
-    void onItems();          // the "..." cell of a row
+protected:
+    void onChange() override;
+    std::optional<sql::Statement> deleteStatement(qint64 id) const override;
 };

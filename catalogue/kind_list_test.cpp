@@ -16,7 +16,7 @@ struct KindList {
     using Card = TForm29;
     static constexpr int addMode = 1, changeMode = 0;
     static DataSet& rows(TDataModule6& dm) { return dm.nomenclature; }
-    static void search(List& f) { f.onSearchChanged(); }
+    static void search(List& f) { f.onSearch(); }
     static std::vector<DataSet*> lookups(Card& card) { return {&card.cb_department}; }
     static std::vector<NamedListSave<Card>> saves() {
         const auto set = [](QString name, std::optional<qint64> department) {

@@ -11,7 +11,7 @@ TForm28View::TForm28View(TForm28& logic, QWidget* parent)
     add->setDefault(true);
     addCommand(QStringLiteral("Изменить"), [&logic] { logic.onEdit(); });
     addCommand(QStringLiteral("Удалить"), [&logic] { logic.onDelete(); });
-    addSearchBox(logic.search, [&logic] { logic.onSearchChanged(); });
+    addSearchBox(logic.search, [&logic] { logic.onSearch(); });
     addExit();
     onRowActivated([&logic] { logic.onEdit(); });
     onCellButton([&logic] { logic.onItems(); });

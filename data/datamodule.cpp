@@ -1,5 +1,6 @@
 #include "datamodule.h"
 
+#include "scope_exit.h"
 #include "sql_text.h"
 
 namespace {
@@ -131,10 +132,7 @@ void TDataModule6::send(const QString& carrier, const sql::Statement& statement,
     const QString& text = statement.text();
     if (commandDepth_ > 0) ADO_DB.begin();
     sending_ = carrier;
-    struct Reset {
-        QString& s;
-        ~Reset() { s.clear(); }
-    } reset{sending_};
+    const ScopeExit reset([this] { sending_.clear(); });
     if (returnsRows) {
         DataSet& ds = into ? *into : Control;
         ds.close();

@@ -6,6 +6,7 @@
 #include "datamodule.h"
 #include "dataset.h"
 #include "filter.h"
+#include "scope_exit.h"
 #include "sql_text.h"
 
 bool storeChoice(qint64& heldId, QString& heldName, const ChosenRow& chosen) {
@@ -65,15 +66,11 @@ bool ListForm::choose(Choosing c) {
     Tag = c.mode;
     choosing_ = std::move(c);
     // Whatever happens inside, the list is itself again afterwards.
-    struct Restore {
-        ListForm& list;
-        int mode;
-        ~Restore() {
-            list.choosing_.reset();
-            list.Tag = mode;
-            list.showNormalLook();
-        }
-    } restore{*this, previousMode};
+    const ScopeExit restore([this, previousMode] {
+        choosing_.reset();
+        Tag = previousMode;
+        showNormalLook();
+    });
     if (chooserLook) showChooserLook();
     list().open();
     ui().showModal(*this);

@@ -1,12 +1,11 @@
 #include "purchasing/purchase_line_card.h"
 
+#include "catalogue/catalogue_queries.h"
+#include "catalogue/item_list.h"
 #include "data/datamodule.h"
 #include "purchasing/purchase_lines.h"
 #include "purchasing/purchase_list.h"
-#include "requests/catalogue_choice.h"
 #include "requests/request_line_card.h"
-
-const QString TForm63::materialQuery = catalogueChoiceQuery(QStringLiteral("(ii.id_type = 3 or ii.id_type = 0) and ii.id<>0"));
 
 TForm63::TForm63(Forms& f)
     : LineCard(f, QStringLiteral("Закупка (63)")),
@@ -27,12 +26,12 @@ void TForm63::prepareNew(qint64 request) {
 }
 
 void TForm63::onChooseMaterial() {
-    chooseFromCatalogue(forms, 63, materialQuery, QString(), [this](const ChosenItem& item) {
-        materialName = item.marka;
-        materialId = item.id;
-        unitLabel = item.s_identification;
-        return true;
-    });
+    forms.get<TForm3>().chooseItem({63, CatalogueQuery::purchaseMaterial, {}, [this](const ChosenItem& item) {
+                                        materialName = item.marka;
+                                        materialId = item.id;
+                                        unitLabel = item.s_identification;
+                                        return true;
+                                    }});
 }
 
 void TForm63::onSave() {

@@ -29,7 +29,4 @@ public:
 
     void onChooseMaterial();  // "...": the catalogue in mode 63
     void onSave();            // "Записать"
-
-    // What the catalogue lists in mode 63: raw materials and paints.
-    static const QString materialQuery;
 };

@@ -1,11 +1,10 @@
 #include "requests/request_line_card.h"
 
+#include "catalogue/catalogue_queries.h"
+#include "catalogue/item_list.h"
 #include "data/datamodule.h"
 #include "data/number_text.h"
-#include "requests/catalogue_choice.h"
 #include "requests/request_lines.h"
-
-const QString TForm44::productQuery = catalogueChoiceQuery(QStringLiteral("ii.id_type <> 0 and ii.id <> 0"));
 
 TForm44::TForm44(Forms& f)
     : LineCard(f, QStringLiteral("Ведение данных (44)")),
@@ -40,14 +39,17 @@ QString TForm44::costWithVat() const {
 }
 
 void TForm44::onChooseProduct() {
-    chooseFromCatalogue(forms, 44, productQuery, QStringLiteral("tp_cnt>0"), [this](const ChosenItem& item) {
-        productName = item.marka;
-        productId = item.id;
-        unitLabel = item.s_identification;
-        painted = item.ral;
-        materialId = item.id_gds;
-        return true;
-    });
+    TForm3& catalogue = forms.get<TForm3>();
+    catalogue.chooseItem({44, CatalogueQuery::requestProduct, QStringLiteral("tp_cnt>0"),
+                          [this](const ChosenItem& item) {
+                              productName = item.marka;
+                              productId = item.id;
+                              unitLabel = item.s_identification;
+                              painted = item.ral;
+                              materialId = item.id_gds;
+                              return true;
+                          },
+                          [&catalogue](const ChosenItem& item) { return catalogue.hasTechProcess(item); }});
     cost_price.close();
     cost_price.setParam(QStringLiteral("id_ii"), productId);
     cost_price.open();

@@ -40,9 +40,6 @@ public:
     void onChooseProduct();  // "..." or a click in the product box: the catalogue in mode 44
     void onSave();           // "Записать"
     void onClosed() override;
-
-    // What the catalogue lists in mode 44 (only items that have a tech process are shown).
-    static const QString productQuery;
 };
 
 inline const QString kDuplicateLine = QStringLiteral("Такая позиция есть в спецификации!");

@@ -1,32 +1,13 @@
 #include "routing/tech_process.h"
 
+#include "catalogue/catalogue_queries.h"
 #include "catalogue/item_list.h"
 #include "catalogue/item_picker.h"
 #include "data/number_text.h"
 #include "data/datamodule.h"
+#include "data/scope_exit.h"
 #include "data/sql_text.h"
 #include "routing/operation_card.h"
-
-const QString TForm33::productQuery = QStringLiteral(
-    "select ii.*, (CASE ii.ral WHEN true THEN 'Да' END) as s_ral, it.s_caption as s_type, n.s_caption as s_nom, "
-    "s_identification,(select count(pt.id) from  mnf_proc_tech.proc_tech pt where pt.id_inventory_items = ii.id) as "
-    "tp_cnt, pt2.id_gds, ii2.marka as s_caption_gds  from cmn_inventory_items.inventory_items ii left join "
-    "cmn_inventory_items.ii_type it on ii.id_type = it.id left join cmn_inventory_items.nomenclature n on ii.id_nom = "
-    "n.id left join  cmn_msm.msm m on m.id = ii.id_msm left join mnf_proc_tech.proc_tech pt2 on "
-    "ii.id=pt2.id_inventory_items left join cmn_inventory_items.inventory_items ii2 on ii2.id=pt2.id_gds where "
-    "ii.id_type <> 0");
-
-const QString TForm33::materialQuery = QStringLiteral(
-    "select ii.*, (CASE ii.ral WHEN true THEN 'Да' END) as s_ral, it.s_caption as s_type, n.s_caption as s_nom, "
-    "s_identification, (select count(pt.id) from  mnf_proc_tech.proc_tech pt where pt.id_inventory_items = ii.id) as "
-    "tp_cnt, pt2.id_gds, ii2.marka as s_caption_gds  from cmn_inventory_items.inventory_items ii left join "
-    "cmn_inventory_items.ii_type it on ii.id_type = it.id left join cmn_inventory_items.nomenclature n on ii.id_nom = "
-    "n.id left join  cmn_msm.msm m on m.id = ii.id_msm left join mnf_proc_tech.proc_tech pt2 on "
-    "ii.id=pt2.id_inventory_items left join cmn_inventory_items.inventory_items ii2 on ii2.id=pt2.id_gds where "
-    "ii.id_type <> 1 and ii.id_type <> 3");
-
-const QString TForm33::materialCondition = QStringLiteral("where ii.id_type <> 1 and ii.id_type <> 3");
-const QString TForm33::anyMaterialCondition = QStringLiteral("where ii.id_type <> -1");
 
 TForm33::TForm33(Forms& f)
     : Form(f, QStringLiteral("Список операций (33)")),
@@ -42,17 +23,14 @@ QString TForm33::total() const {
 
 bool TForm33::itemChooserEnabled() const { return !forms.get<TForm3>().visible; }
 
-void TForm33::chooseInCatalogue(int mode, const QString& query) { forms.get<TForm3>().chooseOver(mode, query); }
-
 void TForm33::onChooseItem() {
     if (!itemChooserEnabled()) return;
-    forms.get<TForm3>().setHandBack(33, [this](const ChosenItem& item) {
-        itemBox = item.marka;
-        nameBox = item.marka;
-        itemId = item.id;
-        return true;
-    });
-    chooseInCatalogue(33, productQuery);
+    forms.get<TForm3>().chooseItem({33, CatalogueQuery::techProcessProduct, {}, [this](const ChosenItem& item) {
+                                        itemBox = item.marka;
+                                        nameBox = item.marka;
+                                        itemId = item.id;
+                                        return true;
+                                    }});
 }
 
 void TForm33::onChooseMaterial() {
@@ -64,14 +42,11 @@ void TForm33::onChooseMaterial() {
     if (forms.get<TForm3>().visible) {
         // The catalogue is open beneath (the tech processes were opened from it): the second list chooses.
         TForm303& picker = forms.get<TForm303>();
-        picker.setCondition(Tag == 11 ? anyMaterialCondition : materialCondition);
-        picker.handBack = takeMaterial;
-        picker.Tag = 3;
-        ui().showModal(picker);
+        picker.setCondition(Tag == 11 ? CatalogueQuery::secondListAnything : CatalogueQuery::secondListMaterial);
+        picker.choose({3, [takeMaterial](const DataSet& row) { return takeMaterial(chosenItem(row)); }, {}, false});
         return;
     }
-    forms.get<TForm3>().setHandBack(3, takeMaterial);
-    chooseInCatalogue(3, materialQuery);
+    forms.get<TForm3>().chooseItem({3, CatalogueQuery::techProcessMaterial, {}, takeMaterial});
 }
 
 void TForm33::onSave() { save(false); }
@@ -84,22 +59,15 @@ void TForm33::onSaveAndExit() {
 void TForm33::save(bool exitAfter) {
     DataSet& list = dm().proc_tech;
     const RecordPosition position(list);
-    struct Finish {
-        TForm33& form;
-        DataSet& list;
-        const RecordPosition& position;
-        bool exitAfter;
-        bool ok = false;
-        bool refused = false;
-        ~Finish() {
-            if (!ok) return;  // a failed statement leaves the window as it was
-            position.restore(list);
-            // A refused header stays open with what was typed: closing would throw the edit away.
-            if (exitAfter && !refused) form.close();
-        }
-    } finish{*this, list, position, exitAfter};
+    bool ok = false, refused = false;
+    const ScopeExit finish([&] {
+        if (!ok) return;  // a failed statement leaves the window as it was
+        position.restore(list);
+        // A refused header stays open with what was typed: closing would throw the edit away.
+        if (exitAfter && !refused) close();
+    });
 
-    auto done = [&] { finish.ok = true; };
+    auto done = [&] { ok = true; };
     focus = Box::None;
     if (itemBox.isEmpty() && nameBox.isEmpty() && materialBox.isEmpty()) return done();
     const bool changed = itemBox != rememberedItem || nameBox != rememberedName || materialBox != rememberedMaterial ||
@@ -108,7 +76,7 @@ void TForm33::save(bool exitAfter) {
     if (itemBox.trimmed().isEmpty() || nameBox.trimmed().isEmpty() || materialBox.trimmed().isEmpty()) {
         ui().error(QStringLiteral("Все поля должны быть заполнены."));
         focus = itemBox.trimmed().isEmpty() ? Box::Item : nameBox.trimmed().isEmpty() ? Box::Name : Box::Material;
-        finish.refused = true;
+        refused = true;
         return done();
     }
     if (!ui().ask(QStringLiteral("Сохранить изменения?"), QStringLiteral("Сохраннение"), Icon::Question)) return done();

@@ -48,14 +48,7 @@ public:
     void onEdit();            // "Изменить" an operation, double click
     void onDelete();          // "Удалить" an operation
 
-    // The item lists the choosers show.
-    static const QString productQuery;          // chooser mode 33
-    static const QString materialQuery;         // chooser mode 3 over the catalogue
-    static const QString materialCondition;     // TForm303 over the catalogue
-    static const QString anyMaterialCondition;  // TForm303 in mode 11
-
 private:
     void save(bool exitAfter);
-    void chooseInCatalogue(int mode, const QString& query);
     void refreshTotal();
 };

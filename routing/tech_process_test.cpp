@@ -2,6 +2,7 @@
 // the catalogue choosers, over the demo plant.
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue_queries.h"
 #include "catalogue/item_list.h"
 #include "catalogue/item_picker.h"
 #include "data/datamodule.h"
@@ -54,7 +55,7 @@ TEST_F(TechProcesses, NewTechProcessFromTheMenu) {
 
             choose(QStringLiteral("Кронштейн КР-250"));
             EXPECT_TRUE(run([&] { w.onChooseItem(); }));
-            EXPECT_EQ(observer.queries().last(), TForm33::productQuery);
+            EXPECT_EQ(observer.queries().last(), CatalogueQuery::techProcessProduct);
             EXPECT_EQ(w.itemBox, QStringLiteral("Кронштейн КР-250"));
             EXPECT_EQ(w.nameBox, QStringLiteral("Кронштейн КР-250")) << "the product's name is proposed";
             EXPECT_EQ(w.itemId, 17);
@@ -64,7 +65,7 @@ TEST_F(TechProcesses, NewTechProcessFromTheMenu) {
 
             choose(QStringLiteral("Лист х/к 1,5 мм 1250×2500"));
             EXPECT_TRUE(run([&] { w.onChooseMaterial(); }));
-            EXPECT_EQ(observer.queries().last(), TForm33::materialQuery);
+            EXPECT_EQ(observer.queries().last(), CatalogueQuery::techProcessMaterial);
             EXPECT_EQ(w.materialBox, QStringLiteral("Лист х/к 1,5 мм 1250×2500"));
             EXPECT_EQ(w.materialId, 2);
             EXPECT_EQ(dm.inventory_items.sql(), catalogueQuery);
@@ -137,9 +138,9 @@ TEST_F(TechProcesses, NewTechProcessForTheItemOfTheCatalogue) {
                 // The material comes from the second list, over every item.
                 ui.onShow<TForm303>([&](TForm303& p) {
                     EXPECT_EQ(p.Tag, 3);
-                    EXPECT_EQ(p.inventory_items.sql(), TForm303::baseQuery + QStringLiteral(" where ii.id_type <> -1"));
+                    EXPECT_EQ(p.inventory_items.sql(), CatalogueQuery::secondList + QStringLiteral(" where ii.id_type <> -1"));
                     p.search = QStringLiteral("1800");
-                    EXPECT_TRUE(run([&] { p.onSearchChanged(); }));
+                    EXPECT_TRUE(run([&] { p.onSearch(); }));
                     EXPECT_EQ(p.inventory_items.recordCount(), 3);
                     ASSERT_TRUE(p.inventory_items.locate(QStringLiteral("marka"), QStringLiteral("Заготовка стойки 1800")));
                     EXPECT_TRUE(run([&] { p.onEdit(); }));

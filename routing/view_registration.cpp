@@ -1,5 +1,6 @@
 // The views of the routing windows, and what the screenshot tour does inside each (see
 // data/subsystems.h).
+#include "catalogue/catalogue_queries.h"
 #include "catalogue/item_picker.h"
 #include "data/widgets/qt_ui.h"
 #include "data/widgets/tour_ui.h"
@@ -36,9 +37,8 @@ void qor_views_routing(QtUi& ui) {
         // The material list shown while the catalogue is open beneath.
         f.forms.run([&] {
             TForm303& second = f.forms.get<TForm303>();
-            second.setCondition(TForm33::anyMaterialCondition);
-            second.Tag = 3;
-            f.forms.ui().showModal(second);
+            second.setCondition(CatalogueQuery::secondListAnything);
+            second.choose({3, {}, {}, false});
         });
     });
     ui.registerView<TForm10, TForm10View>([](TForm10& f) { f.forms.run([&] { f.onChooseType(); }); });

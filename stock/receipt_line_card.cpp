@@ -1,18 +1,11 @@
 #include "stock/receipt_line_card.h"
 
+#include "catalogue/catalogue_queries.h"
 #include "catalogue/item_list.h"
 #include "data/datamodule.h"
 #include "data/number_text.h"
 #include "data/sql_text.h"
 #include "stock/receipt_lines.h"
-
-const QString TForm40::kItemQuery = QStringLiteral(
-    "SELECT os.s_caption as s_type, ii.marka, massa, width, ral, ral_cons, thick, ii.id, id_nom,  n.s_caption s_nom, "
-    "ii.id_type, ii.id_msm, (select count(pt.id) from  mnf_proc_tech.proc_tech pt where pt.id_inventory_items = ii.id) "
-    "as tp_cnt, (CASE ral WHEN true THEN '+' END) as s_ral, m.s_identification, n.s_caption, NULL as s_caption_gds, "
-    "0::t_id as id_gds, 0.0 as cost_price, ii.massa_kg FROM cmn_inventory_items.inventory_items ii left join "
-    "cmn_inventory_items.nomenclature n on  ii.id_nom = n.id left join cmn_msm.msm m on ii.id_msm = m.id left join "
-    "mnf_operation.operation_state os on os.id = ii.id_type where ii.id_type != 1 and ii.id<>0 order by ii.marka");
 
 TForm40::TForm40(Forms& f) : Form(f, QStringLiteral("Ведение спецификации (40)")) {}
 
@@ -28,15 +21,13 @@ void TForm40::prepareNew(qint64 order) {
 }
 
 void TForm40::onChooseItem() {
-    TForm3& catalogue = forms.get<TForm3>();
-    catalogue.setHandBack(4, [this](const ChosenItem& chosen) {
-        item = chosen.marka;
-        itemId = chosen.id;
-        unitId = chosen.id_msm;
-        unit = chosen.s_identification;
-        return true;
-    });
-    catalogue.chooseOver(4, kItemQuery);
+    forms.get<TForm3>().chooseItem({4, CatalogueQuery::receiptItem, {}, [this](const ChosenItem& chosen) {
+                                        item = chosen.marka;
+                                        itemId = chosen.id;
+                                        unitId = chosen.id_msm;
+                                        unit = chosen.s_identification;
+                                        return true;
+                                    }});
 }
 
 void TForm40::onSave() {

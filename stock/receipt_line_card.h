@@ -26,7 +26,4 @@ public:
     void onChooseItem();  // a click on "ТМЦ:" or its "..."
     void onSave();        // "Записать"
     void onClosed() override;  // the unit label cleared
-
-    // The catalogue in choose mode 4: every item but blanks and item 0.
-    static const QString kItemQuery;
 };

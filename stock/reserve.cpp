@@ -2,6 +2,7 @@
 
 #include "data/datamodule.h"
 #include "data/number_text.h"
+#include "data/scope_exit.h"
 #include "data/sql_text.h"
 #include "stock/issue.h"
 
@@ -56,7 +57,9 @@ QString TForm48::material() const {
 double TForm48::roundShort(double value) { return sql::roundTo(value, 4); }
 
 void TForm48::showForProduction(qint64 product, int state, DataSet* production) {
-    DataSet& ds = lines();
+    // The shared lines come back to whoever read them before, closed.
+    const BorrowedDataSet borrowed(lines());
+    DataSet& ds = *borrowed;
     ds.close();
     ds.setParam(QStringLiteral("ii_id1"), product);
     ds.setParam(QStringLiteral("ii_id2"), product);
@@ -65,15 +68,10 @@ void TForm48::showForProduction(qint64 product, int state, DataSet* production) 
     ds.open();
     Tag = 46;
     production_ = production;
-    struct Restore {
-        TForm48& f;
-        DataSet& ds;
-        ~Restore() {
-            f.production_ = nullptr;
-            ds.setFiltered(false);
-            ds.close();
-        }
-    } restore{*this, ds};
+    const ScopeExit done([this, &ds] {
+        production_ = nullptr;
+        ds.close();
+    });
     ui().showModal(*this);
 }
 

@@ -60,6 +60,9 @@ TEST_F(StockViews, WindowsFitTheScreen) {
     views.emplace_back(new TForm59View(forms.get<TForm59>()));
     views.emplace_back(new TForm65View(forms.get<TForm65>()));
     forms.get<TForm48>().showForProduction(19, 0, nullptr);  // the scripted person closes it at once
+    // The reserve gave the shared lines back as it found them; the view is shown over product 19's.
+    dm.app_spec.setParam(QStringLiteral("ii_id1"), qint64(19));
+    dm.app_spec.setParam(QStringLiteral("ii_id2"), qint64(19));
     dm.app_spec.open();
     views.emplace_back(new TForm48View(forms.get<TForm48>()));
     for (auto& v : views) {

@@ -1,6 +1,7 @@
 #include "timesheet/shift_timesheet.h"
 
 #include "data/datamodule.h"
+#include "data/scope_exit.h"
 #include "reports/timesheet_layout.h"
 
 namespace {
@@ -112,13 +113,10 @@ QString TForm19::rowName(const DataSet& list, int row) {
 // and stay; the lookups and updates touch only the piece-work rows, as the work-record window does.
 void TForm19::onRebuild() {
     BusyScope busy(ui());
-    struct HideProgress {
-        TForm19& f;
-        ~HideProgress() {
-            f.progressVisible = false;
-            if (f.changed) f.changed();
-        }
-    } hide{*this};
+    const ScopeExit hideProgress([this] {
+        progressVisible = false;
+        if (changed) changed();
+    });
     const sql::Value m = sql::id(month), y = sql::id(year);
     dm().cmd_all.execute(sql::statement("lock table accounts_dep.h_tabel in share row exclusive mode"));
     dm().DelSmena.execute(sql::statement("delete from accounts_dep.h_tabel where month={} and year={} and i_type=0", m, y));
@@ -174,10 +172,7 @@ void TForm19::onExport() {
     BusyScope busy(ui());
     TForm15& layout = forms.get<TForm15>();
     layout.open(month, year);
-    struct CloseQuery {
-        DataSet& ds;
-        ~CloseQuery() { ds.close(); }
-    } closeQuery{layout.summary};
+    const ScopeExit closeQuery([&layout] { layout.summary.close(); });
     if (excel.open() == -1) return;
     DataSet& rows = layout.summary;
     const int total = rows.recordCount();

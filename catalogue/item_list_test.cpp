@@ -104,6 +104,9 @@ TEST_F(Catalogue, ChangeShowsTheRowInTheCardAndWritesItBack) {
             EXPECT_EQ(card.unit, 4);
             EXPECT_TRUE(card.nomenclature.active() && card.ii_type.active() && card.msm.active());
             card.ral_cons.clear();  // no longer painted
+            // The list beneath moves on meanwhile (read again by another window): the card still
+            // changes the row it was opened on.
+            goTo(QStringLiteral("Кронштейн КР-250"));
             EXPECT_TRUE(run([&] { card.onSave(); }));
         });
         EXPECT_TRUE(run([&] { f.onEdit(); }));

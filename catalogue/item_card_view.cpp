@@ -3,6 +3,7 @@
 TForm7View::TForm7View(TForm7& logic, QWidget* parent)
     : CardView(logic, QStringLiteral("Данные ТМЦ"), QStringLiteral("Отмена"), parent), f_(logic) {
     marka_ = new QLineEdit(this);
+    marka_->setMaxLength(254);
     marka_->setMinimumWidth(320);
     unit_ = new KeyBox(f_.msm, QStringLiteral("s_identification"), KeyBox::TrimmedTexts, this);
     massa_ = new NumberBox(this);

@@ -3,6 +3,7 @@
 TForm29View::TForm29View(TForm29& logic, QWidget* parent)
     : CardView(logic, QStringLiteral("Данные о позиции"), QStringLiteral("Отмена"), parent), f_(logic) {
     name_ = new QLineEdit(this);
+    name_->setMaxLength(254);
     name_->setMinimumWidth(300);
     department_ = new KeyBox(f_.cb_department, QStringLiteral("s_caption"), KeyBox::TrimmedTexts, this);
     fields->addRow(QStringLiteral("Наименование"), name_);

@@ -39,6 +39,27 @@ bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
     return false;
 }
 
+bool Form::requireWhole(const QString& typed, const QString& fieldCaption) {
+    const QString t = typed.trimmed();
+    if (!sql::isIntegerText(t)) {
+        ui().error(QStringLiteral("В поле \"%1\" должно быть целое число, а введено \"%2\".").arg(fieldCaption, typed));
+        return false;
+    }
+    if (t.size() - (t.startsWith(QLatin1Char('-')) ? 1 : 0) <= 9) return true;
+    ui().error(QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(fieldCaption, t));
+    return false;
+}
+
+bool Form::requireFits(const QString& typed, int maxLength, const QString& fieldCaption) {
+    const qsizetype length = typed.trimmed().size();
+    if (length <= maxLength) return true;
+    ui().error(QStringLiteral("В поле \"%1\" помещается не больше %2 знаков, а введено %3.")
+                   .arg(fieldCaption)
+                   .arg(maxLength)
+                   .arg(length));
+    return false;
+}
+
 void Form::refreshKeepingPosition(DataSet& ds) {
     const RecordPosition position(ds);
     ds.refresh();

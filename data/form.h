@@ -51,6 +51,12 @@ protected:
     // A typed decimal that is to be written unquoted: false, with an error box naming the field,
     // when it is not a number or has more than kMaxWholeDigits digits before the decimal separator.
     bool requireNumber(const QString& typed, const QString& fieldCaption);
+    // A typed whole number that is to be written unquoted into an integer column: false, with an error
+    // box naming the field, unless it is digits (a minus in front allowed) and at most nine of them.
+    bool requireWhole(const QString& typed, const QString& fieldCaption);
+    // A text for a column of `maxLength` characters (a box that has no length limit of its own): false,
+    // with an error box naming the field, when the trimmed text is longer.
+    bool requireFits(const QString& typed, int maxLength, const QString& fieldCaption);
     // Closes and reopens a list, keeping its record number; filter and sort stay as they were.
     static void refreshKeepingPosition(DataSet& ds);
     // The common delete command: "Удалить строку?" and then the statement for the row's id.

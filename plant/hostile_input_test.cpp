@@ -9,20 +9,39 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "catalogue/item_card.h"
+#include "catalogue/item_card_view.h"
+#include "catalogue/item_list.h"
+#include "catalogue/item_picker.h"
+#include "catalogue/kind_card.h"
+#include "catalogue/kind_card_view.h"
+#include "catalogue/kind_list.h"
 #include "data/datamodule.h"
 #include "data/widgets/card_view.h"
 #include "data/chooser.h"
 #include "refdata/contractor_card.h"
 #include "refdata/contractor_card_view.h"
 #include "refdata/contractor_list.h"
+#include "refdata/department_list.h"
+#include "refdata/person_list.h"
+#include "refdata/position_list.h"
+#include "refdata/role_admin.h"
+#include "refdata/role_list.h"
 #include "refdata/department_card.h"
 #include "refdata/department_card_view.h"
 #include "refdata/person_card.h"
 #include "refdata/person_card_view.h"
+#include "purchasing/purchase_line_card.h"
+#include "purchasing/purchase_line_card_view.h"
 #include "requests/request_line_card.h"
 #include "requests/request_line_card_view.h"
+#include "routing/operation_card.h"
+#include "routing/operation_card_view.h"
 #include "routing/operation_type_card.h"
 #include "routing/operation_type_card_view.h"
+#include "routing/operation_type_list.h"
+#include "routing/tech_process.h"
+#include "routing/tech_process_list.h"
 #include "shipping/transfer.h"
 #include "shipping/transfer_view.h"
 #include "shopfloor/work_record.h"
@@ -328,18 +347,135 @@ TEST_F(HostileInput, RequestAndWorkRecordCards) {
              kNumbers);
 }
 
-// A search box matches what is typed literally: % and _ are no wildcards.
-TEST_F(HostileInput, SearchBoxesMatchLiterally) {
-    TForm34& contractors = desk.get<TForm34>();
-    contractors.list().open();
-    for (const QString& typed : {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("'"), QStringLiteral("\\")}) {
-        contractors.search = typed;
-        EXPECT_TRUE(desk.run([&] { contractors.onSearch(); }));
-        EXPECT_EQ(contractors.list().recordCount(), 0) << typed.toStdString();
+TEST_F(HostileInput, CatalogueRoutingAndPurchaseCards) {
+    // A new item each time: a shelf of kind 5, type 2, in pieces.
+    TForm7& item = desk.get<TForm7>();
+    auto openItem = [&] {
+        item.prepareNew();
+        item.kind = 5;
+        item.type = 2;
+        item.unit = 4;
+        item.marka = QStringLiteral("Полка");
+        item.massa = item.width = item.thick = item.massa_kg = item.ral_cons = QStringLiteral("1");
+        return viewOf<TForm7View>(item);
+    };
+    const QString newestItem = QStringLiteral("select %1 from cmn_inventory_items.inventory_items order by id desc limit 1");
+    const QString items = QStringLiteral("select count(*) from cmn_inventory_items.inventory_items");
+    feed({"TForm7", QStringLiteral("Наименование"), Kind::Text, newestItem.arg(QStringLiteral("marka")), items, openItem}, kTexts);
+    const struct {
+        const char* label;
+        const char* column;
+    } itemNumbers[] = {{"Расх. МТР", "massa"}, {"Длина (мм)", "width"}, {"Толщина (мм)", "thick"}, {"Масса", "massa_kg"},
+                       {"Расх. краски", "ral_cons"}};
+    for (const auto& n : itemNumbers)
+        feed({"TForm7", QString::fromUtf8(n.label), Kind::Number, newestItem.arg(QLatin1String(n.column)), items, openItem},
+             kNumbers);
+
+    TForm29& kind = desk.get<TForm29>();
+    feed({"TForm29", QStringLiteral("Наименование"), Kind::Text,
+          QStringLiteral("select s_caption from cmn_inventory_items.nomenclature order by id desc limit 1"),
+          QStringLiteral("select count(*) from cmn_inventory_items.nomenclature"),
+          [&] {
+              kind.prepareNew();
+              kind.department = 6;
+              return viewOf<TForm29View>(kind);
+          }},
+         kTexts);
+
+    // A new operation of tech process № 5 each time: type 1 at price 1.
+    TForm33& tp = desk.get<TForm33>();
+    tp.tpId = 5;
+    tp.itemId = scalar(QStringLiteral("select id_inventory_items from mnf_proc_tech.proc_tech where id=5")).toLongLong();
+    dm.operation.setParam(QStringLiteral("id_proc_tech"), qint64(5));  // the list the window shows, read after each save
+    TForm10& operation = desk.get<TForm10>();
+    auto openOperation = [&] {
+        operation.prepareNew();
+        operation.typeId = 1;
+        operation.resultKind = 0;
+        operation.position = QStringLiteral("1");
+        operation.price = QStringLiteral("1");
+        return viewOf<TForm10View>(operation);
+    };
+    const QString newestOperation = QStringLiteral("select %1 from mnf_operation.operation order by id desc limit 1");
+    const QString operations = QStringLiteral("select count(*) from mnf_operation.operation");
+    // The position may be negative, as it always could: it only orders the operations.
+    feed({"TForm10", QStringLiteral("№ по порядку"), Kind::Number, newestOperation.arg(QStringLiteral("orderby")), operations,
+          openOperation},
+         kNumbers);
+    feed({"TForm10", QStringLiteral("Цена"), Kind::Number, newestOperation.arg(QStringLiteral("price")), operations,
+          openOperation},
+         kNumbers);
+
+    // The operation type's description has no box limit: a text beyond its column is refused.
+    TForm9& type = desk.get<TForm9>();
+    for (const int length : {4000, 4001}) {
+        SCOPED_TRACE(length);
+        type.prepareNew();
+        type.name = QStringLiteral("Зачистка");
+        type.description = QString(length, QChar(0x429));
+        const QString before = scalar(QStringLiteral("select count(*) from mnf_operation.operation_type"));
+        noting.boxes.clear();
+        EXPECT_TRUE(desk.run([&] { type.onSave(); }));
+        if (length == 4000) {
+            EXPECT_TRUE(noting.boxes.isEmpty()) << noting.boxes.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(scalar(QStringLiteral("select length(s_description) from mnf_operation.operation_type order by id desc limit 1")),
+                      QStringLiteral("4000"));
+        } else {
+            EXPECT_EQ(noting.boxes, QStringList{QStringLiteral(
+                                        "Ошибка|В поле \"Описание\" помещается не больше 4000 знаков, а введено 4001.")});
+            EXPECT_EQ(scalar(QStringLiteral("select count(*) from mnf_operation.operation_type")), before);
+        }
     }
-    contractors.search = QStringLiteral("Маркет");
-    EXPECT_TRUE(desk.run([&] { contractors.onSearch(); }));
-    EXPECT_EQ(contractors.list().recordCount(), 1);
+
+    // A new line of a new purchase request each time: 30 of the 1.5 mm sheet at 95.
+    TForm63& purchaseLine = desk.get<TForm63>();
+    auto openPurchaseLine = [&] {
+        const QString request =
+            scalar(QStringLiteral("insert into stk_purchase.purchase_doc(id_person) values (23) returning id"));
+        purchaseLine.prepareNew(request.toLongLong());
+        purchaseLine.materialId = 2;
+        purchaseLine.materialName = QStringLiteral("Лист х/к 1,5 мм 1250×2500");
+        purchaseLine.quantity = QStringLiteral("30");
+        purchaseLine.price = QStringLiteral("95");
+        return viewOf<TForm63View>(purchaseLine);
+    };
+    for (const char* box : {"Количество:", "Цена:"})
+        feed({"TForm63", QString::fromUtf8(box), Kind::Number,
+              QStringLiteral("select %1 from stk_purchase.purchase_spec order by id desc limit 1")
+                  .arg(QString::fromUtf8(box) == QStringLiteral("Цена:") ? QStringLiteral("gds_price") : QStringLiteral("cnt")),
+              QStringLiteral("select count(*) from stk_purchase.purchase_spec"), openPurchaseLine, true},
+             kNumbers);
+}
+
+// Every list's search box matches what is typed literally: % and _ are no wildcards, a quote or a
+// backslash is a character like any other. The typed text comes back on the rows it names.
+TEST_F(HostileInput, SearchBoxesMatchLiterally) {
+    const struct {
+        ListForm* list;
+        QString known;  // a text the box finds
+    } lists[] = {
+        {&desk.get<TForm34>(), QStringLiteral("Маркет")},     {&desk.get<TForm5>(), QStringLiteral("Фёд")},
+        {&desk.get<TForm30>(), QStringLiteral("Склад")},      {&desk.get<TForm26>(), QStringLiteral("Свар")},
+        {&desk.get<TForm32>(), QStringLiteral("Мастер")},     {&desk.get<TForm28>(), QStringLiteral("Труб")},
+        {&desk.get<TForm3>(), QStringLiteral("Полка")},       {&desk.get<TForm8>(), QStringLiteral("Свар")},
+        {&desk.get<TForm4>(), QStringLiteral("Полка")},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list->Caption.toStdString());
+        l.list->list().open();
+        for (const QString& typed : {QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("'"), QStringLiteral("\\"),
+                                     QStringLiteral("' or ''='"), QStringLiteral("%' --")}) {
+            l.list->search = typed;
+            EXPECT_TRUE(desk.run([&] { l.list->onSearch(); })) << typed.toStdString();
+            EXPECT_EQ(l.list->list().recordCount(), 0) << typed.toStdString();
+        }
+        l.list->search = l.known;
+        EXPECT_TRUE(desk.run([&] { l.list->onSearch(); }));
+        EXPECT_GT(l.list->list().recordCount(), 0) << l.known.toStdString();
+        l.list->search.clear();
+        EXPECT_TRUE(desk.run([&] { l.list->onSearch(); }));
+        l.list->list().close();
+    }
 }
 
 }  // namespace

@@ -46,12 +46,8 @@ void TForm10::onChooseType() {
 
 bool TForm10::check() {
     if (!requireFilled({position})) return false;
-    // The position goes into the statement unquoted.
-    if (!sql::isIntegerText(position)) {
-        ui().error(QStringLiteral("В поле \"№ по порядку\" должно быть целое число, а введено \"%1\".").arg(position));
-        return false;
-    }
-    return requireNumber(price, QStringLiteral("Цена"));
+    // The position goes into the statement unquoted, into a whole-number column.
+    return requireWhole(position, QStringLiteral("№ по порядку")) && requireNumber(price, QStringLiteral("Цена"));
 }
 
 sql::Statement TForm10::insertStatement() const {

@@ -11,7 +11,8 @@ void TForm9::fill(const DataSet& row) {
     description = row.text(QStringLiteral("s_description")).trimmed();
 }
 
-bool TForm9::check() { return requireFilled({name}); }
+// The description box has no length limit of its own.
+bool TForm9::check() { return requireFilled({name}) && requireFits(description, 4000, QStringLiteral("Описание")); }
 
 sql::Statement TForm9::insertStatement() const {
     return sql::statement("insert into mnf_operation.operation_type(s_caption, s_description)VALUES({} ,{})", sql::lit(name.trimmed()),

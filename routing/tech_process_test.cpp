@@ -357,6 +357,8 @@ TEST_F(TechProcesses, OperationCardRefusesBadInputAndSendsNothing) {
         {"empty position", QStringLiteral(" "), QStringLiteral("1"), kAllFieldsRequired},
         {"pasted position", QStringLiteral("1,5"), QStringLiteral("1"),
          QStringLiteral("В поле \"№ по порядку\" должно быть целое число, а введено \"1,5\".")},
+        {"position beyond a whole-number column", QStringLiteral("99999999999"), QStringLiteral("1"),
+         QStringLiteral("Число в поле \"№ по порядку\" слишком велико: \"99999999999\".")},
         {"pasted price", QStringLiteral("2"), QStringLiteral("1,2,3"),
          QStringLiteral("В поле \"Цена\" должно быть число, а введено \"1,2,3\".")},
         {"letters in the price", QStringLiteral("2"), QStringLiteral("abc"),

@@ -19,6 +19,7 @@ TForm33View::TForm33View(TForm33& logic, QWidget* parent) : FormView(logic, pare
     item_ = new QLineEdit(header_);
     item_->setReadOnly(true);
     name_ = new QLineEdit(header_);
+    name_->setMaxLength(254);
     material_ = new QLineEdit(header_);
     material_->setReadOnly(true);
     chooseItem_ = chooser([this] { f_.onChooseItem(); });

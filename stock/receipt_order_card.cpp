@@ -50,7 +50,7 @@ void TForm39::onSave() {
         return;
     }
     const QString doc = document.trimmed().isEmpty() ? QStringLiteral("0") : document.trimmed();
-    // The change statement writes the number unquoted: only digits may reach it.
+    // Only digits make a document number; both statements write it as typed, leading zeros kept.
     for (const QChar c : doc) {
         if (c.isDigit() && c.unicode() < 128) continue;
         focus = Box::Document;
@@ -65,7 +65,7 @@ void TForm39::onSave() {
                                             sql::date(date), sql::lit(doc), jp, dep));
     } else {
         dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock_in SET id_jur_pers={}, id_accomp_doc={}, date_in={}, id_department={} where id={}",
-                                            jp, sql::whole(doc), sql::date(date), dep, sql::id(orderId)));
+                                            jp, sql::lit(doc), sql::date(date), dep, sql::id(orderId)));
     }
     if (dm().stock_in.active()) refreshKeepingPosition(dm().stock_in);
     close();

@@ -363,12 +363,15 @@ TEST_F(Receipt, OrderCard) {
     card.prepareChange(dm.stock_in);
     EXPECT_EQ(card.store, kRawStore);
     EXPECT_EQ(card.document, QStringLiteral("0"));
-    card.document = QStringLiteral("4513");
+    // A changed number keeps its leading zeros, as a new one does.
+    card.document = QStringLiteral("004513");
     clearSent();
     ASSERT_TRUE(run([&] { card.onSave(); }));
-    EXPECT_EQ(statements(sent()), statements(QStringList{QStringLiteral("UPDATE stk_stocks.stock_in SET id_jur_pers=8, id_accomp_doc=4513, "
+    EXPECT_EQ(statements(sent()), statements(QStringList{QStringLiteral("UPDATE stk_stocks.stock_in SET id_jur_pers=8, id_accomp_doc='004513', "
                                                  "date_in='04.03.2031', id_department=6 where id=%1")
                                       .arg(card.orderId)}));
+    EXPECT_EQ(scalar(QStringLiteral("select id_accomp_doc from stk_stocks.stock_in where id=%1").arg(card.orderId)),
+              QStringLiteral("004513"));
 }
 
 // The title sort rule: date and number toggle, the other columns always ascending then newest.

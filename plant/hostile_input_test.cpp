@@ -150,9 +150,10 @@ protected:
                     << noting.boxes.first().toStdString();
                 // An ordinary text is never refused; a blank one only where the box is required, a
                 // long one where it does not fit with the others.
-                if (b.kind == Kind::Text || b.kind == Kind::OptionalText)
+                if (b.kind == Kind::Text || b.kind == Kind::OptionalText) {
                     EXPECT_TRUE((held.trimmed().isEmpty() && b.kind == Kind::Text) || held.size() > 200)
                         << noting.boxes.first().toStdString();
+                }
                 continue;
             }
             if (scalar(b.written) == before && b.quietBelowOne) {

@@ -2,7 +2,7 @@
 
 #include "data/datamodule.h"
 #include "data/number_text.h"
-#include "shipping/shipment_lines.h"
+#include "data/scope_exit.h"
 #include "shipping/shipment_quantity.h"
 
 TForm70::TForm70(Forms& f)
@@ -34,6 +34,26 @@ void TForm70::showFromMenu() {
     app_spec.close();
 }
 
+void TForm70::chooseFor(qint64 shipment, qint64 person, std::function<void()> put) {
+    const int previousMode = Tag;
+    Tag = 1;
+    shipment_ = shipment;
+    put_ = std::move(put);
+    // The employee filter stays for "Все" unticked at the next showing from the main menu.
+    const ScopeExit restore([this, previousMode] {
+        app_spec.close();
+        shipment_ = 0;
+        put_ = nullptr;
+        Tag = previousMode;
+    });
+    app_spec.setFilter(QStringLiteral("id_person=") + QString::number(person));
+    app_spec.setFiltered(true);
+    app_spec.open();
+    allTicked = false;
+    chooseEnabled = true;
+    ui().showModal(*this);
+}
+
 void TForm70::onAllClicked() {
     // Unticked: the employee filter the shipment document set, if any.
     app_spec.setFiltered(!allTicked && !app_spec.filter().isEmpty());
@@ -42,31 +62,24 @@ void TForm70::onAllClicked() {
 void TForm70::onChoose() {
     if (Tag != 1 || !chooseEnabled || !app_spec.active() || app_spec.isEmpty()) return;
     if (app_spec.asInt(QStringLiteral("done_shipped")) <= 0) return;
-    TForm71& card = forms.get<TForm71>();
-    quantity = 0;
-    storeId = 0;
-    const QString shipment = QString::number(forms.get<TForm69>().shipmentId);
-    card.prepare(shipment, displayNumber(app_spec.text(QStringLiteral("done_shipped"))),
-                 app_spec.asDouble(QStringLiteral("done_shipped")), app_spec.asInt(QStringLiteral("id_ii")),
-                 app_spec.asInt(QStringLiteral("id_ral")));
-    ui().showModal(card);
-    card.stock.close();
-    putOnShipment();
+    const std::optional<ShipmentQuantity> chosen = forms.get<TForm71>().ask(
+        QString::number(shipment_), displayNumber(app_spec.text(QStringLiteral("done_shipped"))),
+        app_spec.asDouble(QStringLiteral("done_shipped")), app_spec.asInt(QStringLiteral("id_ii")),
+        app_spec.asInt(QStringLiteral("id_ral")));
+    if (chosen) putOnShipment(shipment_, chosen->quantity, chosen->store);
 }
 
-void TForm70::putOnShipment() {
-    if (quantity <= 0 || storeId <= 0 || !app_spec.active() || app_spec.isEmpty()) return;
-    if (!reserve(forms.get<TForm69>().shipmentId)) return;
-    TForm69& lines = forms.get<TForm69>();
-    lines.app_spec.close();
-    lines.app_spec.open();
+void TForm70::putOnShipment(qint64 shipment, double quantity, qint64 store) {
+    if (shipment <= 0 || quantity <= 0 || store <= 0 || !app_spec.active() || app_spec.isEmpty()) return;
+    if (!reserve(shipment, quantity, store)) return;
+    if (put_) put_();
     close();
 }
 
 // Another workstation may have put the same quantity on a shipment, or reserved the same stock,
 // since the quantity was typed: the document, the request, the ledger row and the stock row are
 // locked and what is left and free is read again.
-bool TForm70::reserve(qint64 shipmentId) {
+bool TForm70::reserve(qint64 shipmentId, double quantity, qint64 storeId) {
     const sql::Value item = sql::id(app_spec.asInt(QStringLiteral("id_ii"))), ral = sql::id(app_spec.asInt(QStringLiteral("id_ral"))),
                      request = sql::id(app_spec.asInt(QStringLiteral("id_app_doc"))),
                      price = dm().decimal(app_spec.text(QStringLiteral("price"))), store = sql::id(storeId),

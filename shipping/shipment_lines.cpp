@@ -67,15 +67,10 @@ void TForm69::refreshLines() {
 
 void TForm69::onAdd() {
     if (!addEnabled) return;
-    TForm70& ready = forms.get<TForm70>();
-    ready.Tag = 1;
-    ready.app_spec.setFilter(QStringLiteral("id_person=") + QString::number(personId));
-    ready.app_spec.setFiltered(true);
-    ready.app_spec.open();
-    ready.allTicked = false;
-    ready.chooseEnabled = true;
-    ui().showModal(ready);
-    ready.app_spec.close();
+    forms.get<TForm70>().chooseFor(shipmentId, personId, [this] {
+        app_spec.close();
+        app_spec.open();
+    });
 }
 
 bool TForm69::lockLine(qint64 line, qint64 request) {

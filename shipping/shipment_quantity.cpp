@@ -1,9 +1,10 @@
 #include "shipping/shipment_quantity.h"
 
 #include "data/datamodule.h"
-#include "shipping/required_boxes.h"
+#include "data/scope_exit.h"
 #include "data/sql_text.h"
 #include "shipping/ready_lines.h"
+#include "shipping/required_boxes.h"
 
 TForm71::TForm71(Forms& f)
     : Form(f, QStringLiteral("Ввод количества (71)")),
@@ -20,10 +21,19 @@ void TForm71::prepare(const QString& shipment, const QString& offered, double le
     quantity = offered;
     demand = left;
     store.reset();
+    saved.reset();
     stock.close();
     stock.setParam(QStringLiteral("id_ii"), product);
     stock.setParam(QStringLiteral("id_ral"), colour);
     stock.open();
+}
+
+std::optional<ShipmentQuantity> TForm71::ask(const QString& shipment, const QString& offered, double left, qint64 product,
+                                             qint64 colour) {
+    const ScopeExit closeStores([this] { stock.close(); });
+    prepare(shipment, offered, left, product, colour);
+    ui().showModal(*this);
+    return saved;
 }
 
 void TForm71::onShow() { focus = Box::Quantity; }
@@ -43,8 +53,6 @@ void TForm71::onSave() {
         ui().error(kMoreThanDemand);
         return;
     }
-    TForm70& ready = forms.get<TForm70>();
-    ready.quantity = q;
     const double free = stock.locate(QStringLiteral("id_stock"), QString::number(*store))
                             ? stock.asDouble(QStringLiteral("cnt"))
                             : 0;
@@ -53,6 +61,6 @@ void TForm71::onSave() {
         return;
     }
     focus = Box::None;
-    ready.storeId = *store;
+    saved = ShipmentQuantity{q, *store};
     close();
 }

@@ -7,6 +7,12 @@
 #include "data/dataset.h"
 #include "data/form.h"
 
+// What a saved quantity window hands back: the quantity and the store it leaves from.
+struct ShipmentQuantity {
+    double quantity = 0;
+    qint64 store = 0;
+};
+
 class TForm71 : public Form {
     QOR_FORM(TForm71)
 public:
@@ -25,6 +31,13 @@ public:
     // The document's number, the quantity offered, what is left to ship, and the stores of the
     // product in its colour.
     void prepare(const QString& shipment, const QString& offered, double left, qint64 product, qint64 colour);
+    // Prepares the window, shows it and hands back what was saved (nothing when it was cancelled);
+    // the stores are closed again afterwards.
+    std::optional<ShipmentQuantity> ask(const QString& shipment, const QString& offered, double left, qint64 product,
+                                        qint64 colour);
     void onShow() override;
     void onSave();  // "Записать"
+
+    // What "Записать" accepted; empty until then.
+    std::optional<ShipmentQuantity> saved;
 };

@@ -315,7 +315,7 @@ TEST_F(Shipping, QuantityWindowChecks) {
                 card.store = c.store;
                 EXPECT_TRUE(run([&] { card.onSave(); }));
                 EXPECT_EQ(card.focus, c.focus) << c.quantity.toStdString();
-                EXPECT_EQ(ready.storeId, 0);
+                EXPECT_FALSE(card.saved);
             }
             card.quantity = QStringLiteral("8");
             EXPECT_TRUE(run([&] { card.onSave(); }));
@@ -547,7 +547,7 @@ TEST_F(TwoShippers, FreeStockIsReservedOnce) {
     fx.line(a, kGalvanised, 0, QStringLiteral("10"), QStringLiteral("10"));
     fx.line(b, kGalvanised, 0, QStringLiteral("10"), QStringLiteral("10"));
     fx.stock(kStore, kGalvanised, 0, QStringLiteral("10"));
-    fx.open(fx.shipment());
+    const qint64 first = fx.open(fx.shipment()).shipmentId;
     TForm69& second = fx2.open(fx.shipment());
     // Each workstation's quantity window found 10 free and was saved with all of it.
     auto chosen = [](Forms& f, const QString& doc) -> TForm70& {
@@ -555,14 +555,13 @@ TEST_F(TwoShippers, FreeStockIsReservedOnce) {
         ready.Tag = 1;
         ready.app_spec.open();
         EXPECT_TRUE(ShippingFixture::select(ready, doc, kGalvanised));
-        ready.quantity = 10;
-        ready.storeId = kStore;
         return ready;
     };
     TForm70& ready = chosen(forms, a);
     TForm70& ready2 = chosen(forms2, b);
     ui2.expectError(kNotEnoughStock);
-    interleave([&] { ready.putOnShipment(); }, [&] { forms2.run([&] { ready2.putOnShipment(); }); });
+    interleave([&] { ready.putOnShipment(first, 10, kStore); },
+               [&] { forms2.run([&] { ready2.putOnShipment(second.shipmentId, 10, kStore); }); });
     EXPECT_EQ(fx.stockOf(kStore, kGalvanised, 0), QStringLiteral("10.00/10.00"));
     EXPECT_EQ(fx.shipped(a, kGalvanised, 0), QStringLiteral("10.00"));
     EXPECT_EQ(fx.shipped(b, kGalvanised, 0), QStringLiteral("0.00"));

@@ -1,7 +1,7 @@
 #include "stock/purchase_line_picker.h"
 
 #include "data/datamodule.h"
-#include "stock/receipt_lines.h"
+#include "data/scope_exit.h"
 
 TForm65::TForm65(Forms& f)
     : Form(f, QStringLiteral("Заявки на закупку (65)")),
@@ -12,11 +12,23 @@ TForm65::TForm65(Forms& f)
                                    "stk_purchase.purchase_spec ps left join cmn_inventory_items.inventory_items ii on "
                                    "ps.id_gds = ii.id left join cmn_msm.msm m on m.id = ii.id_msm where state=1")) {}
 
+void TForm65::pickFor(qint64 order, std::function<void()> taken) {
+    order_ = order;
+    taken_ = std::move(taken);
+    const ScopeExit restore([this] {
+        purchase_spec.close();
+        order_ = 0;
+        taken_ = nullptr;
+    });
+    purchase_spec.open();
+    ui().showModal(*this);
+}
+
 void TForm65::onShow() { selection.clear(); }
 
 void TForm65::onChoose() {
     if (!purchase_spec.active() || purchase_spec.isEmpty() || selection.isEmpty()) return;
-    const sql::Value order = sql::id(forms.get<TForm38>().orderId);
+    const sql::Value order = sql::id(order_);
     QStringList taken;
     for (int recNo : selection) {
         purchase_spec.setRecNo(recNo);
@@ -38,8 +50,7 @@ void TForm65::onChoose() {
                                             dm().decimal(purchase_spec.text(QStringLiteral("gds_price"))), id));
         dm().cmd_all.execute(sql::statement("UPDATE stk_purchase.purchase_spec SET state=2 WHERE id={}", id));
     }
-    DataSet& lines = forms.get<TForm38>().spec_in;
-    if (lines.active()) lines.refresh();
+    if (taken_) taken_();
     selection.clear();
     if (!taken.isEmpty())
         ui().message(QStringLiteral("Эти строки уже взяты в другой приходный ордер на другом рабочем месте: %1.")

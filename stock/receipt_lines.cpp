@@ -116,10 +116,9 @@ void TForm38::onAdd() {
 }
 
 void TForm38::onPurchaseLines() {
-    TForm65& picker = forms.get<TForm65>();
-    picker.purchase_spec.open();
-    ui().showModal(picker);
-    picker.purchase_spec.close();
+    forms.get<TForm65>().pickFor(orderId, [this] {
+        if (spec_in.active()) spec_in.refresh();
+    });
 }
 
 void TForm38::onDelete() {

@@ -183,11 +183,13 @@ TEST_F(Receipt, DeletingLinesAndOrders) {
     const qint64 order = newOrder();
     openLines(order);
     TForm65& picker = forms.get<TForm65>();
+    ui.onShow<TForm65>([&](TForm65& w) {
+        ASSERT_TRUE(w.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("2")));
+        w.selection = {w.purchase_spec.recNo()};
+        ASSERT_TRUE(run([&] { w.onChoose(); }));
+    });
+    ASSERT_TRUE(run([&] { lines.onPurchaseLines(); }));
     picker.purchase_spec.open();
-    ASSERT_TRUE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("2")));
-    picker.selection = {picker.purchase_spec.recNo()};
-    ASSERT_TRUE(run([&] { picker.onChoose(); }));
-    picker.purchase_spec.refresh();
     EXPECT_FALSE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("2")));
     ASSERT_EQ(lines.spec_in.recordCount(), 1);
 
@@ -234,15 +236,16 @@ TEST_F(Receipt, DeletingLinesAndOrders) {
 TEST_F(Receipt, PurchaseLinesBecomeReceiptLines) {
     const qint64 order = newOrder();
     openLines(order);
-    TForm65& picker = forms.get<TForm65>();
-    picker.purchase_spec.open();
-    ASSERT_TRUE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("5")));
-    const int tube = picker.purchase_spec.recNo();
-    ASSERT_TRUE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("3")));
-    const int red = picker.purchase_spec.recNo();
-    picker.selection = {tube, red};
-    clearSent();
-    ASSERT_TRUE(run([&] { picker.onChoose(); }));
+    ui.onShow<TForm65>([&](TForm65& picker) {
+        ASSERT_TRUE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("5")));
+        const int tube = picker.purchase_spec.recNo();
+        ASSERT_TRUE(picker.purchase_spec.locate(QStringLiteral("id"), QStringLiteral("3")));
+        const int red = picker.purchase_spec.recNo();
+        picker.selection = {tube, red};
+        clearSent();
+        ASSERT_TRUE(run([&] { picker.onChoose(); }));
+    });
+    ASSERT_TRUE(run([&] { lines.onPurchaseLines(); }));
     const QString o = QString::number(order);
     EXPECT_EQ(statements(sent()), statements(QStringList{
                           QStringLiteral("select ps.state from stk_purchase.purchase_spec ps where ps.id=5 for update"),
@@ -256,10 +259,13 @@ TEST_F(Receipt, PurchaseLinesBecomeReceiptLines) {
                       }));
     EXPECT_EQ(lines.spec_in.recordCount(), 2);
     // Nothing chosen: nothing happens.
-    picker.selection.clear();
-    clearSent();
-    ASSERT_TRUE(run([&] { picker.onChoose(); }));
-    EXPECT_TRUE(sent().isEmpty());
+    ui.onShow<TForm65>([&](TForm65& picker) {
+        picker.selection.clear();
+        clearSent();
+        ASSERT_TRUE(run([&] { picker.onChoose(); }));
+        EXPECT_TRUE(sent().isEmpty());
+    });
+    ASSERT_TRUE(run([&] { lines.onPurchaseLines(); }));
 }
 
 // A hand-typed line: every box required, quantity and price numbers, the quantity above 0.

@@ -1,6 +1,7 @@
 #include "stock/raw_store.h"
 
 #include "data/datamodule.h"
+#include "data/scope_exit.h"
 #include "stock/launch.h"
 #include "stock/receipt_orders.h"
 #include "shipping/transfer.h"
@@ -31,12 +32,12 @@ void TForm36::onClosed() { list().setFiltered(false); }
 
 void TForm36::onReceive() {
     DataSet& orders = dm().stock_in;
+    const ScopeExit closeOrders([&orders] { orders.close(); });
     orders.open();
     orders.setSort(QStringLiteral("date_in DESC"));
     TForm37& window = forms.get<TForm37>();
     window.addVisible = window.deleteVisible = true;
     ui().showModal(window);
-    orders.close();
 }
 
 // The current row to another raw-material or blanks store.
@@ -44,12 +45,15 @@ void TForm36::onTransfer() { forms.get<TForm73>().showFrom(36, list()); }
 
 void TForm36::onConsume() {
     DataSet& lines = dm().spec_out;
+    // The issue lines are shared: whatever filter the window leaves on them goes with it.
+    const ScopeExit giveBack([&lines] {
+        lines.setFiltered(false);
+        lines.close();
+    });
     lines.setFiltered(false);
     lines.open();
     TForm47& window = forms.get<TForm47>();
     window.Tag = 0;
     window.shipVisible = true;
     ui().showModal(window);
-    lines.setFiltered(false);
-    lines.close();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/datamodule.h"
+#include "data/scope_exit.h"
 #include "stock/purchase_line_picker.h"
 #include "stock/receipt_line_card.h"
 
@@ -110,9 +111,9 @@ void TForm38::onAdd() {
     TForm40& card = forms.get<TForm40>();
     card.prepareNew(orderId);
     DataSet& units = dm().msm;
+    const ScopeExit closeUnits([&units] { units.close(); });
     units.open();
     ui().showModal(card);
-    units.close();
 }
 
 void TForm38::onPurchaseLines() {

@@ -19,10 +19,14 @@
 #include "app/startup.h"
 #include "data/widgets/tour_ui.h"
 #include "app/views.h"
+#include "catalogue/item_card.h"
 #include "catalogue/item_list.h"
 #include "data/widgets/boxes.h"
 #include "data/widgets/card_view.h"
 #include "data/widgets/qt_ui.h"
+#include "refdata/person_card.h"
+#include "refdata/position_card.h"
+#include "routing/operation_card.h"
 #include "test_db.h"
 
 namespace {
@@ -145,6 +149,74 @@ TEST_F(Windows, EveryCardOpensOnItsFirstEditableBox) {
         EXPECT_EQ(view.focusWidget(), first) << "the focus is in " << describe(view.focusWidget()) << ", not in "
                                              << describe(first);
     });
+}
+
+// A refused "Записать" puts the focus into the box the message asks to fix, wherever it was (a
+// mouse click leaves it on the button).
+TEST_F(Windows, ARefusedCardPutsTheFocusOnTheBoxToFix) {
+    TForm7& item = forms.get<TForm7>();
+    TForm2& person = forms.get<TForm2>();
+    TForm10& operation = forms.get<TForm10>();
+    TForm27& position = forms.get<TForm27>();
+    auto validItem = [&] {
+        item.prepareNew();
+        item.marka = QStringLiteral("Полка");
+        item.type = 2;
+        item.unit = 4;
+        item.massa = item.width = item.thick = item.massa_kg = item.ral_cons = QStringLiteral("1");
+    };
+    const struct {
+        const char* what;
+        CardForm& card;
+        std::function<void()> fill;
+        QString message, box;
+    } cases[] = {
+        {"a letter in a number", item, [&] { validItem(); item.thick = QStringLiteral("0,8a"); },
+         QStringLiteral("В поле \"Толщина (мм)\" должно быть число, а введено \"0,8a\"."), QStringLiteral("Толщина (мм)")},
+        {"a missing name", item, [&] { validItem(); item.marka.clear(); }, kAllFieldsRequired, QStringLiteral("Наименование")},
+        {"a missing unit", item, [&] { validItem(); item.unit.reset(); }, kAllFieldsRequired, QStringLiteral("Ед. изм.")},
+        {"a missing first name", person,
+         [&] {
+             person.prepareNew();
+             person.surname = QStringLiteral("Петров");
+             person.patronymic = QStringLiteral("Ильич");
+         },
+         kAllFieldsRequired, QStringLiteral("Имя")},
+        {"a position beyond a whole number", operation,
+         [&] {
+             operation.prepareNew();
+             operation.position = QStringLiteral("99999999999");
+             operation.price = QStringLiteral("1");
+         },
+         QStringLiteral("Число в поле \"№ по порядку\" слишком велико: \"99999999999\"."), QStringLiteral("№ по порядку")},
+        {"a position without its department", position,
+         [&] {
+             position.prepareNew();
+             position.name = QStringLiteral("Наладчик");
+         },
+         kAllFieldsRequired, QStringLiteral("Подразделение")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.fill();
+        std::unique_ptr<FormView> view(qt.entry(c.card)->create(c.card));
+        auto& card = static_cast<CardView&>(*view);
+        card.show();
+        QApplication::setActiveWindow(&card);
+        QApplication::processEvents();
+        card.saveButton->setFocus();
+        ui.expectError(c.message);
+        card.saveButton->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(card.isVisible()) << "a refused card stays open";
+        const QLabel* label = nullptr;
+        for (const QLabel* l : card.findChildren<QLabel*>())
+            if (l->text() == c.box) label = l;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(card.focusWidget(), label->buddy()) << "the focus is in " << describe(card.focusWidget());
+        card.hide();
+        c.card.onClosed();
+    }
 }
 
 // The screenshot tour pictures the catalogue chooser of each caller in a file of its own.

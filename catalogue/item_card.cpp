@@ -40,12 +40,11 @@ void TForm7::fill(const DataSet& row) {
 }
 
 bool TForm7::check() {
-    if (!requireFilled({marka})) return false;
     // Type and unit have no "none": an item without them cannot be stored.
-    if (!type || !unit) {
-        ui().error(kAllFieldsRequired);
+    if (!requireFilledBoxes({{marka, QStringLiteral("Наименование")},
+                             {unit ? QStringLiteral("1") : QString(), QStringLiteral("Ед. изм.")},
+                             {type ? QStringLiteral("1") : QString(), QStringLiteral("Тип")}}))
         return false;
-    }
     const struct {
         const QString& typed;
         const char* caption;

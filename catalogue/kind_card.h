@@ -20,7 +20,7 @@ public:
 protected:
     void clear() override { name.clear(); }
     void fill(const DataSet& row) override;
-    bool check() override { return requireFilled({name}); }
+    bool check() override { return requireFilledBoxes({{name, QStringLiteral("Наименование")}}); }
     sql::Statement insertStatement() const override;
     sql::Statement updateStatement() const override;
     void afterSave() override;

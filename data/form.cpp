@@ -21,7 +21,18 @@ bool Form::requireFilled(std::initializer_list<QString> texts) {
     return true;
 }
 
+bool Form::requireFilledBoxes(std::initializer_list<Required> boxes) {
+    for (const Required& r : boxes) {
+        if (!r.text.trimmed().isEmpty()) continue;
+        boxToFix = r.box;
+        ui().message(kAllFieldsRequired, QStringLiteral("Ошибка"), Icon::Error);
+        return false;
+    }
+    return true;
+}
+
 bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
+    boxToFix = fieldCaption;
     if (!sql::isDecimalText(typed)) {
         ui().message(QStringLiteral("В поле \"%1\" должно быть число, а введено \"%2\".").arg(fieldCaption, typed),
                      QStringLiteral("Ошибка"), Icon::Error);
@@ -33,19 +44,25 @@ bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
         if (c == QLatin1Char(',') || c == QLatin1Char('.')) break;
         if (c.isDigit()) ++whole;
     }
-    if (whole <= kMaxWholeDigits) return true;
+    if (whole <= kMaxWholeDigits) return fixed();
     ui().message(QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(fieldCaption, typed.trimmed()),
                  QStringLiteral("Ошибка"), Icon::Error);
     return false;
 }
 
+bool Form::fixed() {
+    boxToFix.clear();
+    return true;
+}
+
 bool Form::requireWhole(const QString& typed, const QString& fieldCaption) {
+    boxToFix = fieldCaption;
     const QString t = typed.trimmed();
     if (!sql::isIntegerText(t)) {
         ui().error(QStringLiteral("В поле \"%1\" должно быть целое число, а введено \"%2\".").arg(fieldCaption, typed));
         return false;
     }
-    if (t.size() - (t.startsWith(QLatin1Char('-')) ? 1 : 0) <= 9) return true;
+    if (t.size() - (t.startsWith(QLatin1Char('-')) ? 1 : 0) <= 9) return fixed();
     ui().error(QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(fieldCaption, t));
     return false;
 }
@@ -53,6 +70,7 @@ bool Form::requireWhole(const QString& typed, const QString& fieldCaption) {
 bool Form::requireFits(const QString& typed, int maxLength, const QString& fieldCaption) {
     const qsizetype length = typed.trimmed().size();
     if (length <= maxLength) return true;
+    boxToFix = fieldCaption;
     ui().error(QStringLiteral("В поле \"%1\" помещается не больше %2 знаков, а введено %3.")
                    .arg(fieldCaption)
                    .arg(maxLength)

@@ -41,6 +41,10 @@ public:
     // True while the window is shown.
     bool visible = false;
 
+    // The label (colon left out) of the box a refusal asks the person to fix; the view puts the
+    // focus there once the command is over. The require… checks below set it.
+    QString boxToFix;
+
     Forms& forms;
     TDataModule6& dm() const;
     Ui& ui() const { return forms.ui(); }
@@ -48,6 +52,12 @@ public:
 protected:
     // "Все поля должны быть заполнены!" when one of the texts is empty after trimming; false then.
     bool requireFilled(std::initializer_list<QString> texts);
+    // The same with each text's box, so the focus goes to the first empty one.
+    struct Required {
+        QString text;
+        QString box;
+    };
+    bool requireFilledBoxes(std::initializer_list<Required> boxes);
     // A typed decimal that is to be written unquoted: false, with an error box naming the field,
     // when it is not a number or has more than kMaxWholeDigits digits before the decimal separator.
     bool requireNumber(const QString& typed, const QString& fieldCaption);
@@ -57,6 +67,8 @@ protected:
     // A text for a column of `maxLength` characters (a box that has no length limit of its own): false,
     // with an error box naming the field, when the trimmed text is longer.
     bool requireFits(const QString& typed, int maxLength, const QString& fieldCaption);
+    // A check passed: no box to fix. Returns true.
+    bool fixed();
     // Closes and reopens a list, keeping its record number; filter and sort stay as they were.
     static void refreshKeepingPosition(DataSet& ds);
     // The common delete command: "Удалить строку?" and then the statement for the row's id.

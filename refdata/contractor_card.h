@@ -16,7 +16,7 @@ public:
 protected:
     void clear() override;                   // mode 1, the four fields cleared
     void fill(const DataSet& row) override;  // mode 0, the list's current row
-    bool check() override { return requireFilled({fullName}); }
+    bool check() override { return requireFilledBoxes({{fullName, QStringLiteral("Полное ниамен.")}}); }
     sql::Statement insertStatement() const override;
     sql::Statement updateStatement() const override;
     void afterSave() override;

@@ -30,7 +30,7 @@ void TForm31::fill(const DataSet& row) {
 
 void TForm31::onStoreClicked() { kind = store ? 0 : -1; }
 
-bool TForm31::check() { return requireFilled({name}); }
+bool TForm31::check() { return requireFilledBoxes({{name, QStringLiteral("Наименование")}}); }
 
 QString TForm31::kindCaption() const {
     const int k = savedKind();

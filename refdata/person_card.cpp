@@ -33,10 +33,16 @@ QString chosen(qint64 key) { return key ? QString::number(key) : QString(); }
 }  // namespace
 
 bool TForm2::check() {
-    if (!requireFilled({surname, firstName, patronymic, chosen(department), chosen(position), chosen(role)})) return false;
+    if (!requireFilledBoxes({{surname, QStringLiteral("Фамилия")},
+                             {firstName, QStringLiteral("Имя")},
+                             {patronymic, QStringLiteral("Отчество")},
+                             {chosen(department), QStringLiteral("Подразделение")},
+                             {chosen(position), QStringLiteral("Должность")},
+                             {chosen(role), QStringLiteral("Роль")}})) return false;
     // The list shows the three names together, in a column of 254 characters.
     const qsizetype full = surname.trimmed().size() + firstName.trimmed().size() + patronymic.trimmed().size() + 2;
     if (full <= 254) return true;
+    boxToFix = QStringLiteral("Фамилия");
     ui().error(QStringLiteral("Фамилия, имя и отчество вместе длиннее 254 знаков (%1).").arg(full));
     return false;
 }

@@ -23,7 +23,8 @@ void TForm27::fill(const DataSet& row) {
 
 // The position list joins the department, so a position saved without one would vanish from it:
 // the department is required.
-bool TForm27::check() { return requireFilled({name, department ? QString::number(department) : QString()}); }
+bool TForm27::check() { return requireFilledBoxes(
+        {{name, QStringLiteral("Наименование")}, {department ? QString::number(department) : QString(), QStringLiteral("Подразделение")}}); }
 
 sql::Statement TForm27::insertStatement() const {
     return sql::statement("insert into hrms_staffpos.staffpos(s_caption, s_description, id_department)VALUES({} ,{}, {})",

@@ -16,7 +16,7 @@ public:
 protected:
     void clear() override;                   // mode 1: fields cleared, "Активна" ticked
     void fill(const DataSet& row) override;  // mode 0: the list's current row
-    bool check() override { return requireFilled({systemName, name}); }
+    bool check() override { return requireFilledBoxes({{systemName, QStringLiteral("Ситемное имя")}, {name, QStringLiteral("Наименование")}}); }
     sql::Statement insertStatement() const override;
     sql::Statement updateStatement() const override;
 };

@@ -45,7 +45,7 @@ void TForm10::onChooseType() {
 }
 
 bool TForm10::check() {
-    if (!requireFilled({position})) return false;
+    if (!requireFilledBoxes({{position, QStringLiteral("№ по порядку")}})) return false;
     // The position goes into the statement unquoted, into a whole-number column.
     return requireWhole(position, QStringLiteral("№ по порядку")) && requireNumber(price, QStringLiteral("Цена"));
 }

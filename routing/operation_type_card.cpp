@@ -12,7 +12,7 @@ void TForm9::fill(const DataSet& row) {
 }
 
 // The description box has no length limit of its own.
-bool TForm9::check() { return requireFilled({name}) && requireFits(description, 4000, QStringLiteral("Описание")); }
+bool TForm9::check() { return requireFilledBoxes({{name, QStringLiteral("Операция")}}) && requireFits(description, 4000, QStringLiteral("Описание")); }
 
 sql::Statement TForm9::insertStatement() const {
     return sql::statement("insert into mnf_operation.operation_type(s_caption, s_description)VALUES({} ,{})", sql::lit(name.trimmed()),

@@ -19,6 +19,8 @@ public:
     // Runs one command of the window: boxes into the logic, the command as one step (a database
     // error is shown and the window stays), widgets refreshed, the window closed if asked.
     void command(const std::function<void()>& fn);
+    // Puts the focus into the box whose label reads `caption` (its colon left out), its text selected.
+    void focusLabelled(const QString& caption);
 
     // Fixed border, no minimise or maximise, the program icon.
     void fixBorder();

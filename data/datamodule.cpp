@@ -148,6 +148,11 @@ DataSet& TDataModule6::control(const sql::Statement& statement) {
     return Control;
 }
 
+void TDataModule6::lock(const sql::Statement& statement) {
+    control(statement);
+    Control.close();
+}
+
 void TDataModule6::endCommand(bool ok) {
     if (commandDepth_ > 0) --commandDepth_;
     if (commandDepth_ > 0) return;

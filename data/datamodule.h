@@ -66,6 +66,9 @@ public:
 
     // Runs the statement through `Control` (its previous text replaced) and leaves it open for reading.
     DataSet& control(const sql::Statement& statement);
+    // A select that only takes row locks ("for update", "for no key update") for the command's
+    // transaction: sent through Control, its rows not read.
+    void lock(const sql::Statement& statement);
 
     // Shared data sets.
     DataSet workers, department, staffpos, role, jur_person, nomenclature, inventory_items, msm,

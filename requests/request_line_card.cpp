@@ -101,8 +101,7 @@ void TForm44::onSave() {
     }
     // Another workstation may have added the same product and colour meanwhile: the request is
     // locked and its lines counted again before the two inserts, which land together.
-    dm().control(sql::statement("select id from mnf_app.app_doc where id={} for update", sql::id(requestId)));
-    dm().Control.close();
+    dm().lock(sql::statement("select id from mnf_app.app_doc where id={} for update", sql::id(requestId)));
     if (lineExists()) {
         focus = Box::Product;
         ui().error(kDuplicateLine);

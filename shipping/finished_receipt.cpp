@@ -174,13 +174,11 @@ bool TForm53::receive(qint64 line, const QString& marka, qint64 product, qint64 
         return false;
     }
     // Receipts of one product wait for each other: each averages over what the one before left.
-    dm().control(sql::statement("select id from cmn_inventory_items.inventory_items where id={} for no key update", sql::id(product)));
-    dm().Control.close();
+    dm().lock(sql::statement("select id from cmn_inventory_items.inventory_items where id={} for no key update", sql::id(product)));
     // Every stock row of the product in the colour takes the new costs: they are taken in the order
     // of their ids, as every command that holds several stock rows takes them.
-    dm().control(sql::statement("select s.id from stk_stocks.stock s where s.id_ii={} and s.id_ral={} order by s.id for update",
-                                sql::id(product), sql::id(colour)));
-    dm().Control.close();
+    dm().lock(sql::statement("select s.id from stk_stocks.stock s where s.id_ii={} and s.id_ral={} order by s.id for update",
+                             sql::id(product), sql::id(colour)));
 
     stock_price.close();
     stock_price.setParam(QStringLiteral("id_ii"), product);

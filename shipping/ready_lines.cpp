@@ -91,13 +91,13 @@ bool TForm70::reserve(qint64 shipmentId, double quantity, qint64 storeId) {
         ui().error(QStringLiteral("Заявка на отгрузку № %1 уже отгружена или удалена на другом рабочем месте.").arg(shipmentId));
         return false;
     }
-    dm().control(sql::statement("select state from mnf_app.app_doc where id={} for no key update", request));
+    dm().lock(sql::statement("select state from mnf_app.app_doc where id={} for no key update", request));
     // The request's lines of the product and colour before the stock row: a finished-goods receipt
     // holds its line while it waits for the stock row, so taking them the other way round would
     // leave each waiting for the other.
-    dm().control(sql::statement("select as1.id from mnf_app.app_spec as1 where as1.id_ii={} and as1.id_ral={} and "
-                                "as1.id_app_doc={} order by as1.id for update",
-                                item, ral, request));
+    dm().lock(sql::statement("select as1.id from mnf_app.app_spec as1 where as1.id_ii={} and as1.id_ral={} and "
+                             "as1.id_app_doc={} order by as1.id for update",
+                             item, ral, request));
     DataSet& left = dm().control(
         sql::statement("select (select sum(as1.done) from mnf_app.app_spec as1 where as1.id_ii=ash.id_ii and "
                        "as1.id_ral=ash.id_ral and as1.id_app_doc=ash.id_app_doc and (as1.state=3 or as1.state=4) and "

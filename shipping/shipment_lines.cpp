@@ -75,8 +75,8 @@ void TForm69::onAdd() {
 
 bool TForm69::lockLine(qint64 line, qint64 request) {
     // The document and the request first: what closes them reads all their lines afterwards.
-    dm().control(sql::statement("select state from stk_stocks.stock_out where id={} for no key update", sql::id(shipmentId)));
-    dm().control(sql::statement("select state from mnf_app.app_doc where id={} for no key update", sql::id(request)));
+    dm().lock(sql::statement("select state from stk_stocks.stock_out where id={} for no key update", sql::id(shipmentId)));
+    dm().lock(sql::statement("select state from mnf_app.app_doc where id={} for no key update", sql::id(request)));
     DataSet& fresh = dm().control(sql::statement("select so_state from stk_stocks.spec_out where id={} for update", sql::id(line)));
     const bool open = !fresh.isEmpty() && fresh.asInt(QStringLiteral("so_state")) == 0;
     dm().Control.close();

@@ -84,8 +84,7 @@ void TForm73::onSave() {
     // Transfers and receipts of one item wait for each other (so that a new target row is made
     // once); then the free balance as it is now, not as the list showed it, with the source row
     // held until the transfer is done.
-    dm().control(sql::statement("select id from cmn_inventory_items.inventory_items where id={} for no key update", item));
-    dm().Control.close();
+    dm().lock(sql::statement("select id from cmn_inventory_items.inventory_items where id={} for no key update", item));
     // The source and the target row, in the order of their ids as every command that holds several
     // stock rows takes them.
     DataSet& fresh = dm().control(sql::statement("select id, count-reserve as balance from stk_stocks.stock where id={} or "

@@ -283,8 +283,7 @@ bool TForm11::lockLine(bool excess, double q, double& lineStep) {
     }
     // Time sheet rows of one worker are written by one save at a time (no key update: the work
     // records' own references to the worker stay free).
-    dm().control(sql::statement("select id from cmn_contractor.person where id={} for no key update", sql::id(workerId)));
-    dm().Control.close();
+    dm().lock(sql::statement("select id from cmn_contractor.person where id={} for no key update", sql::id(workerId)));
     operations.refresh();
     const bool sameOperation = !operations.isEmpty() && operations.asInt(QStringLiteral("operation_id")) == operationId;
     // An excess was issued for what remained when the master pressed "Запись": once another master
@@ -376,16 +375,14 @@ void TForm11::writeOff(bool excess, double q) {
     // The rows are taken in the order of their ids, as every command that holds several stock rows
     // takes them.
     if (splitBlank || splitPaint) {
-        dm().control(sql::statement("select id from stk_stocks.stock where (id_ii={} and id_stock in ({}, {})) or (id_ii={} "
-                                    "and id_stock in ({}, {})) order by id for update",
-                                    sql::id(blankId), sql::id(blank ? blankStore : 0), sql::id(blank ? extraBlankStore : 0),
-                                    sql::id(paintId), sql::id(painting ? paintStore : 0), sql::id(painting ? extraPaintStore : 0)));
-        dm().Control.close();
+        dm().lock(sql::statement("select id from stk_stocks.stock where (id_ii={} and id_stock in ({}, {})) or (id_ii={} "
+                                 "and id_stock in ({}, {})) order by id for update",
+                                 sql::id(blankId), sql::id(blank ? blankStore : 0), sql::id(blank ? extraBlankStore : 0),
+                                 sql::id(paintId), sql::id(painting ? paintStore : 0), sql::id(painting ? extraPaintStore : 0)));
     } else if (blank && painting) {
-        dm().control(sql::statement("select id from stk_stocks.stock where (id_ii={} and id_stock={}) or (id_ii={} and "
-                                    "id_stock={}) order by id for update",
-                                    sql::id(blankId), sql::id(blankStore), sql::id(paintId), sql::id(paintStore)));
-        dm().Control.close();
+        dm().lock(sql::statement("select id from stk_stocks.stock where (id_ii={} and id_stock={}) or (id_ii={} and "
+                                 "id_stock={}) order by id for update",
+                                 sql::id(blankId), sql::id(blankStore), sql::id(paintId), sql::id(paintStore)));
     }
     // What `pieces` of the product take of the blank and of the paint, as the materials query counts it.
     auto amounts = [&](double pieces) {

@@ -65,8 +65,7 @@ void TForm47::onShip() {
 
     // The same line launched at two workstations at once gets one set of work orders: the line is
     // locked, and the operations (listed only while the line is in state 1) are read after the lock.
-    dm().control(sql::statement("select as1.state from mnf_app.app_spec as1 where as1.id={} for update", sql::id(requestLine)));
-    dm().Control.close();
+    dm().lock(sql::statement("select as1.state from mnf_app.app_spec as1 where as1.id={} for update", sql::id(requestLine)));
     tp_operation.close();
     tp_operation.setParam(QStringLiteral("id_app_spec"), requestLine);
     tp_operation.open();

@@ -61,12 +61,10 @@ void TForm38::onAccept() {
                         : QStringLiteral("Строка спецификации уже принята на другом рабочем месте."));
         return;
     }
-    dm().control(sql::statement("select ii.id from cmn_inventory_items.inventory_items ii where ii.id={} for no key update", sql::id(item)));
-    dm().Control.close();
+    dm().lock(sql::statement("select ii.id from cmn_inventory_items.inventory_items ii where ii.id={} for no key update", sql::id(item)));
     // Every stock row of the item takes the new price: they are taken in the order of their ids, as
     // every command that holds several stock rows takes them, so that none waits in a circle.
-    dm().control(sql::statement("select s.id from stk_stocks.stock s where s.id_ii={} order by s.id for update", sql::id(item)));
-    dm().Control.close();
+    dm().lock(sql::statement("select s.id from stk_stocks.stock s where s.id_ii={} order by s.id for update", sql::id(item)));
 
     cnt_stock.close();
     cnt_stock.setParam(QStringLiteral("p_id_stock"), store);

@@ -89,8 +89,7 @@ void TForm37::onDelete() {
         return;
     // A line may have been accepted at another workstation while the question was open: the order's
     // lines are locked (an acceptance in progress finishes first) and counted again.
-    dm().control(sql::statement("select si.id from stk_stocks.spec_in si where si.id_stock_in={} for update", sql::id(order)));
-    dm().Control.close();
+    dm().lock(sql::statement("select si.id from stk_stocks.spec_in si where si.id_stock_in={} for update", sql::id(order)));
     if (acceptedLines(order) != 0) {
         refreshKeepingPosition(list());
         ui().error(refused);

@@ -315,10 +315,15 @@ private:
         record.hours = QString::number(uniform(1, 4));
         onWindow<TForm72>(ui_, [this](TForm72& issue) { fillIssue(issue, true); });
         look();
+        // Set again by the issue window only when this save goes beyond what remains.
+        record.extraLineId = 0;
+        record.excessQuantity = 0;
         if (!press([&] { record.onSave(); }) || record.recordId == 0) {
             record.onClosed();
             return;
         }
+        if (record.extraLineId != 0 && record.excessQuantity > 0)
+            ledger_.excessSaved(record.recordId, record.extraLineId, record.excessQuantity);
         if (chance(30)) {
             const int members = uniform(1, 2);
             for (int m = 0; m < members; ++m) {

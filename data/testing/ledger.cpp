@@ -4,8 +4,11 @@ namespace {
 
 // Per warehouse, item and colour: what the stock rows hold, and what the documents explain of the
 // count and of the reserve. A work record's write-off is that of its save: the records a brigade
-// division made of one record share its entry time, and the amount was computed on the whole.
+// division made of one record share its entry time, and the amount was computed on the whole. A save
+// with an excess (told by excessSaved) wrote the extra pieces off the store the extra line was issued
+// from, where that is another store than the line's own.
 const char* const kBooks = R"SQL(
+create temp table ledger_excess (id_doc_item numeric, o_id numeric, vvod timestamp, extra_line numeric, q numeric);
 create temp view ledger_books as
 with stock as (
   select id_stock, id_ii, id_ral, sum(count) as count, sum(reserve) as reserve
@@ -17,29 +20,41 @@ receipts as (
     left join mnf_app.app_spec a on a.id = si.id_app_spec
    where si.accept group by 1, 2, 3),
 saves as (
-  select s.id_doc_item, s.o_id, sum(s.kol_vo) as q
+  select s.id_doc_item, s.o_id, s.vvod, sum(s.kol_vo) as q
     from accounts_dep.smena s group by s.id_doc_item, s.o_id, s.vvod),
+first_issue as (
+  select distinct on (id_gds, id_app_spec) id_gds, id_app_spec, id_stock
+    from stk_stocks.spec_out order by id_gds, id_app_spec, id),
+uses as (
+  select sv.id_doc_item, sv.o_id, sv.vvod, sv.q, pt.id_gds as id_ii, p.massa as per_piece
+    from saves sv
+    join mnf_operation.operation o on o.id = sv.o_id
+    join mnf_proc_tech.proc_tech pt on pt.id = o.id_proc_tech
+    join cmn_inventory_items.inventory_items p on p.id = pt.id_inventory_items
+   where o.orderby = 1
+  union all
+  select sv.id_doc_item, sv.o_id, sv.vvod, sv.q, a.id_ral, p.ral_cons
+    from saves sv
+    join mnf_operation.operation o on o.id = sv.o_id
+    join mnf_operation.operation_type ot on ot.id = o.id_type
+    join mnf_proc_tech.proc_tech pt on pt.id = o.id_proc_tech
+    join cmn_inventory_items.inventory_items p on p.id = pt.id_inventory_items
+    join mnf_app.app_spec a on a.id = sv.id_doc_item
+   where upper(btrim(ot.s_caption)) = 'ПОКРАСКА' and a.id_ral > 0),
+placed as (
+  select u.id_ii, u.per_piece, u.q, own.id_stock as own_store,
+         coalesce(extra.id_stock, own.id_stock) as extra_store, coalesce(x.q, 0) as extra
+    from uses u
+    left join ledger_excess x on x.id_doc_item = u.id_doc_item and x.o_id = u.o_id and x.vvod = u.vvod
+    left join first_issue own on own.id_gds = u.id_ii and own.id_app_spec = u.id_doc_item
+    left join first_issue extra on extra.id_gds = u.id_ii and extra.id_app_spec = x.extra_line),
 written_off as (
   select w.id_stock, w.id_ii, 0::numeric as id_ral, sum(w.q) as q from (
-    select (select so.id_stock from stk_stocks.spec_out so
-             where so.id_gds = pt.id_gds and so.id_app_spec = sv.id_doc_item order by so.id limit 1) as id_stock,
-           pt.id_gds as id_ii, (p.massa * sv.q)::t_money as q
-      from saves sv
-      join mnf_operation.operation o on o.id = sv.o_id
-      join mnf_proc_tech.proc_tech pt on pt.id = o.id_proc_tech
-      join cmn_inventory_items.inventory_items p on p.id = pt.id_inventory_items
-     where o.orderby = 1
+    select own_store as id_stock, id_ii, (per_piece * q)::t_money as q from placed where extra_store = own_store
     union all
-    select (select so.id_stock from stk_stocks.spec_out so
-             where so.id_gds = a.id_ral and so.id_app_spec = sv.id_doc_item order by so.id limit 1),
-           a.id_ral, (p.ral_cons * sv.q)::t_money
-      from saves sv
-      join mnf_operation.operation o on o.id = sv.o_id
-      join mnf_operation.operation_type ot on ot.id = o.id_type
-      join mnf_proc_tech.proc_tech pt on pt.id = o.id_proc_tech
-      join cmn_inventory_items.inventory_items p on p.id = pt.id_inventory_items
-      join mnf_app.app_spec a on a.id = sv.id_doc_item
-     where upper(btrim(ot.s_caption)) = 'ПОКРАСКА' and a.id_ral > 0) w
+    select own_store, id_ii, (per_piece * (q - extra))::t_money from placed where extra_store <> own_store
+    union all
+    select extra_store, id_ii, (per_piece * extra)::t_money from placed where extra_store <> own_store) w
    where w.id_stock is not null group by 1, 2),
 issued as (
   select id_stock, id_gds as id_ii, 0::numeric as id_ral, sum(cnt_gds) as q
@@ -185,6 +200,15 @@ Ledger::Ledger(const QString& odbc) {
     db_.open(odbc);
     db_.execute(QString::fromUtf8(kBooks));
     db_.execute(QString::fromUtf8(kOpen));
+}
+
+void Ledger::excessSaved(qint64 record, qint64 extraLine, double extraPieces) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    db_.execute(QStringLiteral("insert into ledger_excess select s.id_doc_item, s.o_id, s.vvod, %1, %2 from "
+                               "accounts_dep.smena s where s.id = %3")
+                    .arg(extraLine)
+                    .arg(QString::number(extraPieces, 'g', 15))
+                    .arg(record));
 }
 
 void Ledger::transferred(qint64 from, qint64 to, qint64 item, qint64 colour, double quantity) {

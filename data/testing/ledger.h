@@ -15,7 +15,8 @@
 //    shipment lines hold; a line is "Отгрузка" only with something on shipment lines and
 //    "Отгружено" only with its whole order on them;
 //  - a worker's time-sheet cell of a day holds the hours of his work records of that day and kind.
-// Transfers leave no document, so whoever transfers tells the ledger (transferred()).
+// Transfers leave no document, so whoever transfers tells the ledger (transferred()); nor does the
+// share of a work record's excess, so whoever saves one tells it too (excessSaved()).
 #include <QString>
 #include <QStringList>
 #include <mutex>
@@ -32,6 +33,10 @@ public:
     // A transfer that went through (TForm73): `quantity` of `item` in `colour` from one warehouse
     // to another.
     void transferred(qint64 from, qint64 to, qint64 item, qint64 colour, double quantity);
+
+    // A work record saved with an excess (TForm11): `extraPieces` of it went to the extra line
+    // `extraLine`, and were written off the store that line was issued from.
+    void excessSaved(qint64 record, qint64 extraLine, double extraPieces);
 
     // What disagrees, one line each; empty when the books agree.
     QStringList violations();

@@ -6,8 +6,6 @@
 void qor_logic_shopfloor(Subsystems& s) {
     s.window<TForm11>(90);
     s.window<TForm45>(320);
-    // The stores' excess issue hands its extra line and quantity back to the work record.
-    s.provide<ExcessIssue, TForm11>();
 
     // The journal prepares itself when it opens.
     s.menu(QStringLiteral("Производство"), QStringLiteral("Табель"), [](Forms& f) { f.ui().showModal(f.get<TForm45>()); });

@@ -307,8 +307,10 @@ bool TForm11::lockLine(bool excess, double q, double& lineStep) {
 }
 
 // The excess issue of the reserve window TForm48 (mode 11) and the issue window TForm72 (mode 48),
-// which write the extra line E and the quantity X back here.
-int TForm11::reserveExcess(double excess) { return forms.get<TForm48>().reserveExcess(lineId, productId, excess); }
+// which hand the extra line E and the quantity X back here.
+int TForm11::reserveExcess(double excess) {
+    return forms.get<TForm48>().reserveExcess(lineId, productId, excess, *this);
+}
 
 void TForm11::moveCounters(bool excess, double q, double lineStep) {
     const sql::Value tp = sql::id(operations.asInt(QStringLiteral("tp_id")));

@@ -14,7 +14,7 @@
 #include "data/chooser.h"
 #include "stock/excess_issue.h"
 
-// E and X (`extraLineId`, `excessQuantity`) are written back by the issue window in excess mode.
+// E and X (`extraLineId`, `excessQuantity`) are handed back by the excess issue of the stores.
 class TForm11 : public Form, public ExcessIssue {
     QOR_FORM(TForm11)
 public:

@@ -2,9 +2,8 @@
 
 #include "data/datamodule.h"
 #include "data/number_text.h"
+#include "data/scope_exit.h"
 #include "data/sql_text.h"
-#include "data/subsystems.h"
-#include "stock/excess_issue.h"
 #include "stock/reserve.h"
 
 namespace {
@@ -44,15 +43,48 @@ TForm72::TForm72(Forms& f)
                               "as2.id=id_app_spec and id_app_spec=:id_app_spec order by so.accept, id_app_spec, ii.marka")),
       ral_price(f.dm.ADO_DB, QStringLiteral("ral_price"),
                 QStringLiteral("SELECT (so.price*so.cnt_gds)::t_money as price, so.id_stock_out FROM stk_stocks.spec_out so "
-                               "where so.id_gds = :ii_id and id_app_spec=:id_app_spec")) {}
+                               "where so.id_gds = :ii_id and id_app_spec=:id_app_spec")),
+      proc_tech(f.dm.ADO_DB, QStringLiteral("proc_tech"), kItemRoutingsQuery),
+      price_ral(f.dm.ADO_DB, QStringLiteral("price_ral"), QStringLiteral("SELECT s.price FROM stk_stocks.stock s where s.id_ii = :id_ii")) {}
 
-DataSet& TForm72::lines() const { return Tag == 48 ? forms.get<TForm48>().app_spec : dm().app_spec; }
+// Unless the caller handed over another list, the line is the current row of the shared lines.
+DataSet& TForm72::lines() const { return lines_ ? *lines_ : dm().app_spec; }
 
-void TForm72::prepare(qint64 request) {
-    groupCaption = QStringLiteral("Заявка в производство №") + num(request);
+void TForm72::prepare(const IssueLine& line) {
+    Tag = line.mode;
+    lines_ = line.lines;
+    Stock.close();
+    Stock.setParam(QStringLiteral("id_ii"), line.material);
+    Stock.open();
+    ral_stock.close();
+    paintEnabled = line.paint >= 1;
+    if (paintEnabled) {
+        ral_stock.setParam(QStringLiteral("id_ii"), line.paint);
+        ral_stock.open();
+    }
+    quantityEnabled = line.quantityEditable;
+    quantity = line.quantity;
+    needLabel = sql::formatComputed(sql::roundTo(line.need, 2));
+    groupCaption = QStringLiteral("Заявка в производство №") + num(line.request);
     stockChoice.reset();
     paintChoice.reset();
     focus = Box::None;
+    // A window closed with "Отмена" (or Esc, or its frame) has released nothing.
+    result = {};
+}
+
+Issued TForm72::issueFor(const IssueLine& line) {
+    const int previousMode = Tag;
+    const ScopeExit restore([this, previousMode] {
+        Stock.close();
+        ral_stock.close();
+        lines_ = nullptr;
+        quantityEnabled = true;
+        Tag = previousMode;
+    });
+    prepare(line);
+    ui().showModal(*this);
+    return result;
 }
 
 void TForm72::onShow() { onActivate(); }
@@ -66,14 +98,14 @@ void TForm72::onQuantityLeft() {
 }
 
 void TForm72::refreshNeed() {
-    const DataSet& line = dm().app_spec;
+    const DataSet& line = lines();
     if (!line.active() || line.isEmpty() || !sql::isDecimalText(quantity)) return;
     needLabel = sql::formatComputed(sql::roundTo(line.asDouble(QStringLiteral("massa_1gds")) * typedNumber(quantity), 2));
 }
 
 void TForm72::fail(const QString& message, Box box) {
     focus = box;
-    forms.get<TForm48>().completed = 0;
+    result = {};
     ui().error(message);
 }
 
@@ -110,12 +142,12 @@ TForm72::Fresh TForm72::lockAndRead(const DataSet& line, bool lockLine) {
 }
 
 void TForm72::onSave() {
-    TForm48& reserve = forms.get<TForm48>();
     DataSet& L = lines();
     if (!L.active() || L.isEmpty()) return;
-    reserve.proc_tech.close();
-    reserve.proc_tech.setParam(QStringLiteral("id_ii"), L.asInt(QStringLiteral("id_ii")));
-    reserve.proc_tech.open();
+    const ScopeExit closeRouting([this] { proc_tech.close(); });
+    proc_tech.close();
+    proc_tech.setParam(QStringLiteral("id_ii"), L.asInt(QStringLiteral("id_ii")));
+    proc_tech.open();
     if (quantity.trimmed().isEmpty() || !stockChoice) {
         fail(kAllFieldsRequired, quantity.trimmed().isEmpty() ? Box::Quantity : Box::Store);
         return;
@@ -131,7 +163,6 @@ void TForm72::onSave() {
         fail(QStringLiteral("В поле \"Количество:\" должно быть число больше 0, а введено \"%1\".").arg(typed), Box::Quantity);
         return;
     }
-    if (ExcessIssue* asking = Subsystems::reach<ExcessIssue>(forms)) asking->excessQuantity = q;
     const qint64 paint = L.asInt(QStringLiteral("id_ral"));
     if (paint >= 1 && !paintChoice) {
         fail(kAllFieldsRequired, Box::PaintStore);
@@ -158,7 +189,7 @@ void TForm72::onSave() {
         fail(kNotEnoughPaint, Box::Quantity);
         return;
     }
-    if (reserve.proc_tech.isEmpty()) {
+    if (proc_tech.isEmpty()) {
         fail(kNoRouting, Box::None);
         return;
     }
@@ -168,8 +199,8 @@ void TForm72::onSave() {
     const sql::Value doc = sql::id(L.asInt(QStringLiteral("id_app_doc")));
     const sql::Value W = sql::id(*stockChoice), R = sql::id(paintChoice.value_or(0));
     const sql::Value needText = dm().computed(need), paintText = dm().computed(paintNeed);
-    const qint64 material = reserve.proc_tech.asInt(QStringLiteral("id_gds"));
-    const sql::Value materialPrice = dm().decimal(reserve.proc_tech.text(QStringLiteral("price")));
+    const qint64 material = proc_tech.asInt(QStringLiteral("id_gds"));
+    const sql::Value materialPrice = dm().decimal(proc_tech.text(QStringLiteral("price")));
     const sql::Value product = sql::id(L.asInt(QStringLiteral("id_ii"))), gds = sql::id(L.asInt(QStringLiteral("id_gds")));
     const sql::Value price = dm().decimal(L.text(QStringLiteral("price"))), cost = dm().decimal(L.text(QStringLiteral("cost_price")));
     qint64 N = line;
@@ -184,8 +215,6 @@ void TForm72::onSave() {
         insert_app_spec.close();
         if (!excess)
             dm().cmd_all.execute(sql::statement("UPDATE mnf_app.app_spec SET cnt=cnt-{} WHERE id={}", dm().computed(q), sql::id(line)));
-        else if (ExcessIssue* asking = Subsystems::reach<ExcessIssue>(forms))
-            asking->extraLineId = N;
     }
     dm().cmd_all.execute(issueLine(sql::id(material), needText, materialPrice, excess, doc, sql::id(N), W));
     dm().cmd_all.execute(excess ? sql::statement("UPDATE mnf_app.app_spec SET accept=true, state=2 WHERE id={}", sql::id(N))
@@ -193,11 +222,11 @@ void TForm72::onSave() {
     dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve+{} WHERE id_ii={} AND id_stock={}", needText, gds, W));
     if (excess) dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.spec_out SET accept=true WHERE id_app_spec={}", sql::id(N)));
     if (paint > 0) {
-        reserve.price_ral.close();
-        reserve.price_ral.setParam(QStringLiteral("id_ii"), paint);
-        reserve.price_ral.open();
-        const sql::Value paintPrice = dm().decimal(reserve.price_ral.text(QStringLiteral("price")));
-        reserve.price_ral.close();
+        price_ral.close();
+        price_ral.setParam(QStringLiteral("id_ii"), paint);
+        price_ral.open();
+        const sql::Value paintPrice = dm().decimal(price_ral.text(QStringLiteral("price")));
+        price_ral.close();
         dm().cmd_all.execute(issueLine(sql::id(paint), paintText, paintPrice, excess, doc, sql::id(N), R));
         dm().cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET reserve=reserve+{} WHERE id_ii={} AND id_stock={}", paintText,
                                             sql::id(paint), R));
@@ -220,7 +249,6 @@ void TForm72::onSave() {
         ral_price.close();
     }
     refreshKeepingPosition(L);
-    reserve.proc_tech.close();
-    reserve.completed = 1;
+    result = {true, excess ? N : 0, excess ? q : 0};
     close();
 }

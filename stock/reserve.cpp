@@ -4,6 +4,7 @@
 #include "data/number_text.h"
 #include "data/scope_exit.h"
 #include "data/sql_text.h"
+#include "stock/excess_issue.h"
 #include "stock/issue.h"
 
 namespace {
@@ -26,10 +27,7 @@ TForm48::TForm48(Forms& f)
       app_spec(f.dm.ADO_DB, QStringLiteral("app_spec"), oneLineQuery(f.dm.app_spec.sql())),
       app_doc(f.dm.ADO_DB, QStringLiteral("app_doc"),
               QStringLiteral("select * from mnf_app.app_doc ad where ad.id_app_spec =:id_app_spec")),
-      proc_tech(f.dm.ADO_DB, QStringLiteral("proc_tech"),
-                QStringLiteral("SELECT pt.*, s.price, ii.marka, ii.id_type FROM mnf_proc_tech.proc_tech pt left join "
-                               "stk_stocks.stock s on s.id_ii = pt.id_gds left join cmn_inventory_items.inventory_items ii "
-                               "on ii.id=pt.id_gds where pt.id_inventory_items =:id_ii")),
+      proc_tech(f.dm.ADO_DB, QStringLiteral("proc_tech"), kItemRoutingsQuery),
       gds_needed(f.dm.ADO_DB, QStringLiteral("gds_needed"),
                  QStringLiteral("select pt.*, ii.massa from mnf_proc_tech.proc_tech pt, cmn_inventory_items.inventory_items "
                                 "ii where pt.id_inventory_items = :id_ii and ii.id = pt.id_inventory_items")),
@@ -40,8 +38,6 @@ TForm48::TForm48(Forms& f)
       purchase_doc(f.dm.ADO_DB, QStringLiteral("purchase_doc"),
                    QStringLiteral("select pd.* from stk_purchase.purchase_doc pd, stk_purchase.purchase_spec ps where "
                                   "ps.id_gds = :id_ii and ps.id_purchase_doc =pd.id and pd.state=0 and is_ai=1")),
-      price_ral(f.dm.ADO_DB, QStringLiteral("price_ral"),
-                QStringLiteral("SELECT s.price FROM stk_stocks.stock s where s.id_ii = :id_ii")),
       insert_purch_doc(f.dm.ADO_DB, QStringLiteral("insert_purch_doc")) {}
 
 DataSet& TForm48::lines() const { return dm().app_spec; }
@@ -77,15 +73,24 @@ void TForm48::showForProduction(qint64 product, int state, DataSet* production) 
 
 void TForm48::onReserve() { reserve(false); }
 
-int TForm48::reserveExcess(qint64 line, qint64 product, double excess) {
+int TForm48::reserveExcess(qint64 line, qint64 product, double excess, ExcessIssue& issued) {
+    const int previousMode = Tag;
     Tag = 11;
+    const ScopeExit restore([this, previousMode] {
+        app_spec.close();
+        Tag = previousMode;
+    });
     app_spec.close();
     app_spec.setParam(QStringLiteral("id_app_spec"), line);
     app_spec.setParam(QStringLiteral("ii_id1"), product);
     app_spec.setParam(QStringLiteral("ii_id2"), product);
     app_spec.open();
-    const int result = reserve(true, excess);
-    app_spec.close();
+    Issued made;
+    const int result = reserve(true, excess, made);
+    if (result != 0) {
+        issued.extraLineId = made.extraLineId;
+        issued.excessQuantity = made.quantity;
+    }
     return result;
 }
 
@@ -116,6 +121,11 @@ TForm48::Line TForm48::read(const DataSet& ds) const {
 }
 
 int TForm48::reserve(bool excess, double excessQuantity) {
+    Issued issued;
+    return reserve(excess, excessQuantity, issued);
+}
+
+int TForm48::reserve(bool excess, double excessQuantity, Issued& issued) {
     DataSet& ds = excess ? app_spec : lines();
     if (!ds.active() || ds.isEmpty()) return 0;
     const Line l = read(ds);
@@ -153,8 +163,8 @@ int TForm48::reserve(bool excess, double excessQuantity) {
                          Icon::Question))
                 return paintRequest(l, paintShort);
         }
-        showIssue(l, excess, excessQuantity, materialNeed);
-        return completed != 0 ? 1 : 0;
+        issued = showIssue(l, excess, excessQuantity, materialNeed);
+        return issued.done ? 1 : 0;
     }
     if (excess) {
         ui().error(QStringLiteral("Заготовок на складе недостаточно!"));
@@ -280,29 +290,19 @@ qint64 TForm48::purchaseDocument(const Line& l, qint64 item) {
     return made;
 }
 
-void TForm48::showIssue(const Line& l, bool excess, double quantity, double materialNeed) {
-    TForm72& issue = forms.get<TForm72>();
-    issue.Stock.close();
-    issue.Stock.setParam(QStringLiteral("id_ii"), l.material);
-    issue.Stock.open();
-    issue.ral_stock.close();
-    issue.paintEnabled = l.paint >= 1;
-    if (issue.paintEnabled) {
-        issue.ral_stock.setParam(QStringLiteral("id_ii"), l.paint);
-        issue.ral_stock.open();
-    }
-    issue.quantityEnabled = !excess;
-    issue.quantity = excess ? sql::formatComputed(quantity) : displayNumber(l.openQuantity);
-    issue.needLabel = sql::formatComputed(sql::roundTo(materialNeed, 2));
-    issue.Tag = Tag == 11 ? 48 : 0;
-    issue.prepare(l.doc);
-    // A window closed with "Отмена" (or Esc, or its frame) has released nothing.
-    completed = 0;
-    struct Enable {
-        TForm72& issue;
-        ~Enable() { issue.quantityEnabled = true; }
-    } enable{issue};
-    ui().showModal(issue);
+// The issue window for the line: in excess mode the excess pieces from this window's own one-line
+// list, the quantity fixed; otherwise the open quantity of the shared lines' current row.
+Issued TForm48::showIssue(const Line& l, bool excess, double quantity, double materialNeed) {
+    IssueLine line;
+    line.mode = excess ? 48 : 0;
+    line.lines = excess ? &app_spec : &lines();
+    line.request = l.doc;
+    line.material = l.material;
+    line.paint = l.paint;
+    line.quantity = excess ? sql::formatComputed(quantity) : displayNumber(l.openQuantity);
+    line.quantityEditable = !excess;
+    line.need = materialNeed;
+    return forms.get<TForm72>().issueFor(line);
 }
 
 void TForm48::refreshProduction() {

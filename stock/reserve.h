@@ -10,6 +10,9 @@
 #include "data/dataset.h"
 #include "data/form.h"
 
+struct ExcessIssue;
+struct Issued;
+
 class TForm48 : public Form {
     QOR_FORM(TForm48)
 public:
@@ -26,11 +29,7 @@ public:
     DataSet cost_price;       // an item's cost price
     DataSet purchase_spec;    // purchase lines made for a line
     DataSet purchase_doc;     // an open purchase request made by the system that holds an item
-    DataSet price_ral;        // a paint's stock price (read by the issue window)
     DataSet insert_purch_doc; // a new purchase request made by the server
-
-    // Set by the issue window: not 0 when it reserved or issued.
-    int completed = 0;
 
     // The top boxes: the product and its material.
     QString product() const;
@@ -45,8 +44,9 @@ public:
     void onReserve();
 
     // The work-record window's excess: the routine in excess mode on line `line` of `product` for
-    // `excess` pieces beyond what the line still needs. 1 lets the save go on, 0 stops it.
-    int reserveExcess(qint64 line, qint64 product, double excess);
+    // `excess` pieces beyond what the line still needs. 1 lets the save go on, and `issued` then
+    // holds the extra line and its quantity; 0 stops it.
+    int reserveExcess(qint64 line, qint64 product, double excess, ExcessIssue& issued);
 
     // The routine; 1 or 0 (see the two callers).
     int reserve(bool excess, double excessQuantity = 0);
@@ -56,6 +56,7 @@ public:
 
 private:
     static double roundShort(double value);
+    int reserve(bool excess, double excessQuantity, Issued& issued);
     // What the routine reads of its line, kept while it runs: the list it came from is read again
     // (and may then show other lines) when a request is made.
     struct Line {
@@ -71,9 +72,14 @@ private:
     bool addPurchaseLine(const Line& l, qint64 item, const sql::Value& shortText, const QString& made);
     qint64 purchaseDocument(const Line& l, qint64 item);
     bool lockLine(const Line& l);
-    void showIssue(const Line& l, bool excess, double quantity, double materialNeed);
+    Issued showIssue(const Line& l, bool excess, double quantity, double materialNeed);
     void refreshProduction();
     DataSet* production_ = nullptr;
 };
+
+// The routings of an item (`:id_ii`) with their material's stock price.
+inline const QString kItemRoutingsQuery = QStringLiteral(
+    "SELECT pt.*, s.price, ii.marka, ii.id_type FROM mnf_proc_tech.proc_tech pt left join stk_stocks.stock s on s.id_ii = "
+    "pt.id_gds left join cmn_inventory_items.inventory_items ii on ii.id=pt.id_gds where pt.id_inventory_items =:id_ii");
 
 inline const QString kAlreadyInWork = QStringLiteral("Позиция уже в работе!");

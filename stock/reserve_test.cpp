@@ -155,10 +155,7 @@ TEST_F(Reserve, WholeUnpaintedLine) {
 TEST_F(Reserve, IssueChecksInOrder) {
     const QString L = newLine(kUpright, kRed, QStringLiteral("40"));  // 40 x 0.09 = 3.6 of 30 free paint
     openOn(kUpright, L);
-    issue.Tag = 0;
-    issue.prepare(0);
-    issue.Stock.setParam(QStringLiteral("id_ii"), qint64(kBlank));
-    issue.Stock.open();
+    issue.prepare({.mode = 0, .lines = &dm.app_spec, .material = kBlank, .quantity = QString()});
     struct Case {
         const char* quantity;
         int store, paintStore;
@@ -183,12 +180,12 @@ TEST_F(Reserve, IssueChecksInOrder) {
         issue.quantity = QString::fromUtf8(c.quantity);
         issue.stockChoice = c.store ? std::optional<qint64>(c.store) : std::nullopt;
         issue.paintChoice = c.paintStore ? std::optional<qint64>(c.paintStore) : std::nullopt;
-        window.completed = 1;
+        issue.result.done = true;
         ui.expectError(QString::fromUtf8(c.error));
         clearSent();
         ASSERT_TRUE(run([&] { issue.onSave(); }));
         for (const QString& s : sent()) EXPECT_TRUE(s.startsWith(QLatin1String("select"))) << s.toStdString();
-        EXPECT_EQ(window.completed, 0);
+        EXPECT_FALSE(issue.result.done);
         EXPECT_EQ(issue.focus, c.focus);
         EXPECT_FALSE(issue.takeCloseRequest());
     }
@@ -282,7 +279,7 @@ TEST_F(Reserve, ShortButNotEmptyAsks) {
     EXPECT_EQ(line(L), QStringLiteral("400/0/false"));  // a paint purchase leaves the state
     // Again: the purchase line is there; answering No to both opens the issue window, and a window
     // closed with "Отмена" counts as not released even after an earlier release.
-    window.completed = 1;
+    issue.result.done = true;
     ui.expectQuestion(QStringLiteral("Заготовок на складе недостаточно. Создать заявку?"), QStringLiteral("Запрос"),
                       Icon::Question, false);
     ui.expectQuestion(QStringLiteral("Краски на складе недостаточно. Создать заявку?"), QStringLiteral("Запрос"),
@@ -316,6 +313,7 @@ TEST_F(Reserve, ShortfallRounding) {
 TEST_F(Reserve, ExcessMode) {
     const QString L = newLine(kUpright, kGrey, QStringLiteral("10"));
     exec(QStringLiteral("update mnf_app.app_spec set state=2, accept=true where id=") + L);
+    TForm11& record = forms.get<TForm11>();
     struct Refusal {
         const char* name;
         const char* setup;
@@ -333,13 +331,12 @@ TEST_F(Reserve, ExcessMode) {
         ui.expectError(QString::fromUtf8(r.error));
         clearSent();
         int result = -1;
-        ASSERT_TRUE(run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, r.excess); }));
+        ASSERT_TRUE(run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, r.excess, record); }));
         EXPECT_EQ(result, 0);
         EXPECT_TRUE(sent().isEmpty());
     }
     exec(QStringLiteral("update stk_stocks.stock set reserve=0 where id_ii in (7, 12)"));
     exec(QStringLiteral("update stk_stocks.stock set count=66 where id_ii=7"));
-    TForm11& record = forms.get<TForm11>();
     ui.onShow<TForm72>([&](TForm72& w) {
         EXPECT_EQ(w.Tag, 48);
         EXPECT_FALSE(w.quantityEnabled);
@@ -349,7 +346,7 @@ TEST_F(Reserve, ExcessMode) {
         ASSERT_TRUE(w.forms.run([&] { w.onSave(); }));
     });
     int result = -1;
-    ASSERT_TRUE(run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, 2.5); }));
+    ASSERT_TRUE(run([&] { result = window.reserveExcess(L.toLongLong(), kUpright, 2.5, record); }));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(record.excessQuantity, 2.5);
     const QString E = QString::number(record.extraLineId);
@@ -370,9 +367,7 @@ TEST_F(Reserve, TwoWorkstationsCannotReserveTheSameStock) {
     const QString first = newLine(kGalvanised, 0, QStringLiteral("40"));
     const QString second = newLine(kGalvanised, 0, QStringLiteral("40"));
     openOn(kGalvanised, first);
-    issue.Tag = 0;
-    issue.prepare(0);
-    issue.quantity = QStringLiteral("40");
+    issue.prepare({.mode = 0, .lines = &dm.app_spec, .material = kBlank, .quantity = QStringLiteral("40")});
     issue.stockChoice = kBlankStore;
 
     Workstation ws2(db);

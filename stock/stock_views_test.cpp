@@ -123,14 +123,7 @@ TEST_F(StockViews, IssueWindow) {
     dm.app_spec.open();
     ASSERT_FALSE(dm.app_spec.isEmpty());
     TForm72& issue = forms.get<TForm72>();
-    issue.Tag = 0;
-    issue.prepare(4);
-    issue.quantity = QStringLiteral("10");
-    issue.paintEnabled = true;
-    issue.Stock.setParam(QStringLiteral("id_ii"), qint64(12));
-    issue.Stock.open();
-    issue.ral_stock.setParam(QStringLiteral("id_ii"), qint64(7));
-    issue.ral_stock.open();
+    issue.prepare({.mode = 0, .lines = &dm.app_spec, .request = 4, .material = 12, .paint = 7, .quantity = QStringLiteral("10")});
     TForm72View view(issue);
     issue.visible = true;
     showActive(view);

@@ -8,7 +8,6 @@
 #include "stock/issue.h"
 
 namespace {
-QString num(qint64 v) { return QString::number(v); }
 
 // The app_spec text of current production without the state columns, for one line.
 QString oneLineQuery(const QString& shared) {

@@ -41,13 +41,6 @@ TForm3::TForm3(Forms& f)
 
 DataSet& TForm3::list() const { return dm().inventory_items; }
 
-void TForm3::showFromMenu() {
-    Tag = 0;
-    showNormalLook();
-    ui().showModal(*this);
-    list().close();
-}
-
 bool TForm3::chooseItem(ItemChoice c) {
     const BorrowedDataSet items(list());
     items->setSql(c.query);

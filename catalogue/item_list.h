@@ -37,7 +37,7 @@ struct ItemChoice {
     // Keeps the chosen item.
     HandBack take;
     // Optional: false keeps the catalogue open (the rule tells the person why).
-    std::function<bool(const ChosenItem&)> accept;
+    std::function<bool(const ChosenItem&)> accept = {};
 };
 
 class TForm3 : public ListForm {
@@ -60,9 +60,6 @@ public:
     // The rule of a request line: only a product with a tech process can be made ("Техпроцесс не
     // найден!" otherwise).
     bool hasTechProcess(const ChosenItem& item);
-
-    // "Справочники" / "ТМЦ": mode 0, "Добавить" and "Удалить" shown; the window opens its list itself.
-    void showFromMenu() override;
 
     void onShow() override;
     void onClosed() override;

@@ -32,8 +32,8 @@ bool Form::requireFilledBoxes(std::initializer_list<Required> boxes) {
 }
 
 bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
-    boxToFix = fieldCaption;
     if (!sql::isDecimalText(typed)) {
+        boxToFix = fieldCaption;
         ui().message(QStringLiteral("В поле \"%1\" должно быть число, а введено \"%2\".").arg(fieldCaption, typed),
                      QStringLiteral("Ошибка"), Icon::Error);
         return false;
@@ -44,25 +44,22 @@ bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
         if (c == QLatin1Char(',') || c == QLatin1Char('.')) break;
         if (c.isDigit()) ++whole;
     }
-    if (whole <= kMaxWholeDigits) return fixed();
+    if (whole <= kMaxWholeDigits) return true;
+    boxToFix = fieldCaption;
     ui().message(QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(fieldCaption, typed.trimmed()),
                  QStringLiteral("Ошибка"), Icon::Error);
     return false;
 }
 
-bool Form::fixed() {
-    boxToFix.clear();
-    return true;
-}
-
 bool Form::requireWhole(const QString& typed, const QString& fieldCaption) {
-    boxToFix = fieldCaption;
     const QString t = typed.trimmed();
     if (!sql::isIntegerText(t)) {
+        boxToFix = fieldCaption;
         ui().error(QStringLiteral("В поле \"%1\" должно быть целое число, а введено \"%2\".").arg(fieldCaption, typed));
         return false;
     }
-    if (t.size() - (t.startsWith(QLatin1Char('-')) ? 1 : 0) <= 9) return fixed();
+    if (t.size() - (t.startsWith(QLatin1Char('-')) ? 1 : 0) <= 9) return true;
+    boxToFix = fieldCaption;
     ui().error(QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(fieldCaption, t));
     return false;
 }
@@ -82,18 +79,6 @@ void Form::refreshKeepingPosition(DataSet& ds) {
     const RecordPosition position(ds);
     ds.refresh();
     position.restore(ds);
-}
-
-bool Form::deleteCurrentRow(DataSet& ds, const std::function<sql::Statement(qint64 id)>& statement) {
-    if (ds.isEmpty()) return false;
-    if (!ui().ask(QStringLiteral("Удалить строку?"), QStringLiteral("Удаление"), Icon::Question)) return false;
-    dm().cmd_all.execute(statement(ds.asInt(QStringLiteral("id"))));
-    refreshKeepingPosition(ds);
-    return true;
-}
-
-void Form::applySearch(DataSet& ds, const QString& column, const QString& typed) {
-    applySearchFilter(ds, typed, typed.isEmpty() ? QString() : likePrefixFilter(column, typed));
 }
 
 void Form::applySearchFilter(DataSet& ds, const QString& typed, const QString& filter) {

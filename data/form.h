@@ -67,17 +67,10 @@ protected:
     // A text for a column of `maxLength` characters (a box that has no length limit of its own): false,
     // with an error box naming the field, when the trimmed text is longer.
     bool requireFits(const QString& typed, int maxLength, const QString& fieldCaption);
-    // A check passed: no box to fix. Returns true.
-    bool fixed();
     // Closes and reopens a list, keeping its record number; filter and sort stay as they were.
     static void refreshKeepingPosition(DataSet& ds);
-    // The common delete command: "Удалить строку?" and then the statement for the row's id.
-    // Returns true when the row was deleted.
-    bool deleteCurrentRow(DataSet& ds, const std::function<sql::Statement(qint64 id)>& statement);
-    // The common search-box rule: an empty text switches the filter off, any other sets
-    // "{column} like '{text}%'" (matched literally) and switches it on.
-    static void applySearch(DataSet& ds, const QString& column, const QString& typed);
-    // The same rule with a filter of the window's own for a non-empty text.
+    // The search-box rule: an empty text switches the filter off; any other sets `filter`, the
+    // window's own for that text, and switches it on.
     static void applySearchFilter(DataSet& ds, const QString& typed, const QString& filter);
 
 private:

@@ -9,7 +9,6 @@
 
 namespace {
 
-QString num(qint64 v) { return QString::number(v); }
 double round4(double v) { return sql::roundTo(v, 4); }
 
 }  // namespace

@@ -2,10 +2,6 @@
 
 #include "data/datamodule.h"
 
-namespace {
-QString num(qint64 v) { return QString::number(v); }
-}  // namespace
-
 TForm47::TForm47(Forms& f)
     : Form(f, QStringLiteral("Потребность ТМЦ (47)")),
       ral_stk(f.dm.ADO_DB, QStringLiteral("ral_stk"),

@@ -7,10 +7,6 @@
 #include "stock/purchase_line_picker.h"
 #include "stock/receipt_line_card.h"
 
-namespace {
-QString num(qint64 v) { return QString::number(v); }
-}  // namespace
-
 TForm38::TForm38(Forms& f)
     : Form(f, QStringLiteral("Ведение спецификаций (38)")),
       spec_in(f.dm.ADO_DB, QStringLiteral("spec_in"),

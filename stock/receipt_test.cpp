@@ -46,7 +46,9 @@ protected:
         lines.spec_in.close();
         lines.spec_in.setParam(QStringLiteral("id_stock_in"), order);
         lines.spec_in.open();
-        if (line) ASSERT_TRUE(lines.spec_in.locate(QStringLiteral("id"), QString::number(line)));
+        if (line) {
+            ASSERT_TRUE(lines.spec_in.locate(QStringLiteral("id"), QString::number(line)));
+        }
     }
     bool accept() { return run([&] { lines.onAccept(); }); }
     // count/price of the item's row in a store, "-" when there is none.

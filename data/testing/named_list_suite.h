@@ -99,7 +99,9 @@ TYPED_TEST_P(NamedListTest, CardAddsOrChangesARowWithOneStatement) {
                 EXPECT_EQ(this->rows.recNo(), 1) << "after adding the list starts at its first row";
             }
             EXPECT_EQ(this->rows.recordCount(), before + (change || c.saved.isEmpty() ? 0 : 1)) << "the list is read again";
-            if (!c.saved.isEmpty()) EXPECT_TRUE(this->rows.locate(QStringLiteral("s_caption"), c.saved));
+            if (!c.saved.isEmpty()) {
+                EXPECT_TRUE(this->rows.locate(QStringLiteral("s_caption"), c.saved));
+            }
         });
         EXPECT_EQ(this->sent(), QStringList{c.statement});
     }
@@ -108,7 +110,7 @@ TYPED_TEST_P(NamedListTest, CardAddsOrChangesARowWithOneStatement) {
 TYPED_TEST_P(NamedListTest, BlankNameIsRefusedAndTheCardStays) {
     using List = typename TypeParam::List;
     using Card = typename TypeParam::Card;
-    for (const QString blank : {QString(), QStringLiteral("  "), QStringLiteral("\t")}) {
+    for (const QString& blank : {QString(), QStringLiteral("  "), QStringLiteral("\t")}) {
         this->openFromMenu([&](List& f) {
             this->ui.template onShow<Card>([&](Card& card) {
                 card.name = blank;

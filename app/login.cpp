@@ -34,9 +34,10 @@ bool TForm23::versionCheck() {
     int t = noRow ? 0 : int(ver.asInt(QStringLiteral("t")));
     // Without a stored delimiter the point stays: an empty one would turn "12,5" into 125.
     const QString delim = noRow ? QString() : ver.text(QStringLiteral("delim"));
-    if (!delim.isEmpty() && delim != QLatin1String(".") && delim != QLatin1String(",")) {
-        // It goes unquoted into every decimal the program writes: anything else corrupts them or
-        // changes the statements.
+    if (!delim.isEmpty() && delim != QLatin1String(".")) {
+        // It goes unquoted into every decimal the program writes, where only a point is a decimal
+        // point: a comma would make two values of one, anything else corrupts them or changes the
+        // statements.
         ver.close();
         ui().message(delimiterRefusedMessage(delim), QStringLiteral("Ошибка"), Icon::Error);
         endProgram();
@@ -44,13 +45,16 @@ bool TForm23::versionCheck() {
     }
     dm().delimiter = delim.isEmpty() ? QStringLiteral(".") : delim;
 
-    if (build.newerThan(d, t)) {
-        const sql::Value D = sql::id(build.date), T = sql::id(build.time);
-        if (noRow)
-            dm().cmd_all.execute(sql::statement("insert into ver(d, t) select {}, {} where not exists (select 1 from ver)", D, T));
-        else
-            // Only over an older stamp: a newer build may have registered itself since the read.
-            dm().cmd_all.execute(sql::statement("update ver set d={}, t={} where d<{} or (d={} and t<{})", D, T, D, D, T));
+    // Logins only read ver: the built-in account (at start-up) and the administrators register a
+    // newer build through the server's function, which keeps an older stamp from overwriting a
+    // newer one registered meanwhile. Any other login just compares.
+    if (build.newerThan(d, t) && mayRegisterBuild()) {
+        DataSet stamp(dm().ADO_DB, QStringLiteral("register_build"),
+                      QStringLiteral("select public.register_build(:d, :t)::int as registered"));
+        stamp.setParam(QStringLiteral("d"), build.date);
+        stamp.setParam(QStringLiteral("t"), build.time);
+        stamp.open();
+        stamp.close();
         ver.close();
         ver.open();
         ver.first();
@@ -124,13 +128,22 @@ void TForm23::onLogin() {
     endProgram();
 }
 
+bool TForm23::mayRegisterBuild() {
+    DataSet right(dm().ADO_DB, QStringLiteral("may_register"),
+                  QStringLiteral("select has_function_privilege('public.register_build(integer,integer)', 'EXECUTE')::int as may_register"));
+    right.open();
+    const bool may = right.asInt(QStringLiteral("may_register")) == 1;
+    right.close();
+    return may;
+}
+
 void TForm23::onCancel() {
     close();
     endProgram();
 }
 
 QString delimiterRefusedMessage(const QString& stored) {
-    return QStringLiteral("В таблице ver записан недопустимый разделитель дробной части «%1»: допустимы только "
-                          "«.» и «,». Работа с этой базой данных невозможна, обратитесь к администратору.")
+    return QStringLiteral("В таблице ver записан недопустимый разделитель дробной части «%1»: допустима только "
+                          "точка «.». Работа с этой базой данных невозможна, обратитесь к администратору.")
         .arg(stored);
 }

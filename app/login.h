@@ -46,9 +46,11 @@ public:
     // "Отмена"
     void onCancel();
 
-    // Compares the build with `ver`; registers a newer build there, ends an older one. False when
-    // the program is to end.
+    // Compares the build with `ver`; registers a newer build there (when the login may), ends an
+    // older one. False when the program is to end.
     bool versionCheck();
+    // Whether the connected login may register a build (the built-in account, administrators).
+    bool mayRegisterBuild();
 
     // Ending the program: the hook stops the event loop (set by start-up); the flag stays.
     std::function<void()> endProgramHook;
@@ -62,5 +64,5 @@ public:
 inline const QString kVersionMismatch =
     QStringLiteral("Версия программы не соответсвует БД! Запустите программу через 5 мин.");
 
-// Shown when `ver` holds a decimal delimiter other than "." or ","; the program then ends.
+// Shown when `ver` holds a decimal delimiter other than "."; the program then ends.
 QString delimiterRefusedMessage(const QString& stored);

@@ -20,7 +20,11 @@ const BuildStamp kBuild{20240325, 15 * 3600 + 14 * 60 + 39};
 class VersionCheck : public DbTest {
 protected:
     TForm23& login = forms.get<TForm23>();
-    VersionCheck() { login.build = kBuild; }
+    VersionCheck() {
+        login.build = kBuild;
+        // the test's login registers builds as the built-in account does
+        exec(QStringLiteral("grant execute on function public.register_build(integer, integer) to %1").arg(TestCluster::get().login));
+    }
     void setVer(int d, int t, const QString& delim = QStringLiteral(".")) {
         exec(QStringLiteral("delete from ver"));
         exec(QStringLiteral("insert into ver(d, t, delim) values (%1, %2, '%3')").arg(d).arg(t).arg(delim));
@@ -57,7 +61,7 @@ TEST_F(VersionCheck, AgainstTheStampInVer) {
         EXPECT_EQ(login.programEnded, c.ends);
         EXPECT_EQ(login.closeTimerOn, c.ends);
         EXPECT_EQ(stored(), c.written ? QStringLiteral("20240325.54879..") : QStringLiteral("%1.%2..").arg(c.d).arg(c.t));
-        EXPECT_EQ(sent().size(), c.written ? 1 : 0) << sent().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(sent().isEmpty()) << sent().join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(dm.ver.active());
         EXPECT_EQ(forms.get<TForm1>().buildDate, kBuild.date);
         EXPECT_EQ(forms.get<TForm1>().buildTime, kBuild.time);
@@ -75,18 +79,27 @@ TEST_F(VersionCheck, EmptyVerGetsTheStampAndThePointStays) {
     EXPECT_EQ(dm.dec(QStringLiteral("12,5")), QStringLiteral("12.5"));
 }
 
-TEST_F(VersionCheck, StoresTheDatabaseDelimiter) {
-    setVer(kBuild.date, kBuild.time, QStringLiteral(","));
-    EXPECT_TRUE(run([&] { login.versionCheck(); }));
-    EXPECT_EQ(dm.delimiter, QStringLiteral(","));
-    EXPECT_EQ(dm.dec(QStringLiteral("12.5")), QStringLiteral("12,5"));
+// A login that may not register builds (every login but the built-in one and the administrators)
+// only compares: a newer build runs, writes nothing, and the stamp waits for the built-in account.
+TEST_F(VersionCheck, AnOrdinaryLoginOnlyCompares) {
+    exec(QStringLiteral("revoke execute on function public.register_build(integer, integer) from %1").arg(TestCluster::get().login));
+    setVer(20240301, 80000);
+    bool ok = false;
+    EXPECT_TRUE(run([&] { ok = login.versionCheck(); }));
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(login.programEnded);
+    EXPECT_EQ(stored(), QStringLiteral("20240301.80000.."));
+    // nor can it write the stamp itself
+    ui.expectMessageContaining(QStringLiteral("permission denied"), QStringLiteral("Ошибка"), Icon::Error);
+    EXPECT_FALSE(run([&] { dm.cmd_all.execute(sql::statement("update ver set d={}", sql::id(20990101))); }));
+    ui.verify();
 }
 
-// The delimiter goes unquoted into every decimal: the database refuses anything but "." and ",", and
-// a database built without that check is refused by the program, which then ends.
-TEST_F(VersionCheck, OnlyPointOrCommaIsTakenAsTheDelimiter) {
-    exec(QStringLiteral("alter table ver drop constraint ver_delim_point_or_comma"));
-    for (const QString& bad : {QStringLiteral(";"), QStringLiteral("1"), QStringLiteral(",."), QStringLiteral(" ")}) {
+// The delimiter goes unquoted into every decimal: the database refuses anything but ".", and a
+// database built without that check is refused by the program, which then ends.
+TEST_F(VersionCheck, OnlyThePointIsTakenAsTheDelimiter) {
+    exec(QStringLiteral("alter table ver drop constraint ver_delim_point"));
+    for (const QString& bad : {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("1"), QStringLiteral(",."), QStringLiteral(" ")}) {
         SCOPED_TRACE(bad.toStdString());
         setVer(kBuild.date, kBuild.time, bad);
         dm.delimiter = QStringLiteral(".");

@@ -61,9 +61,10 @@ TEST_F(MainWindow, ResetAnsweredNoChangesNothing) {
     EXPECT_FALSE(login.programEnded);
 }
 
-// Emptying the database is for the administrators' group: the built-in account is one of them.
+// Emptying the database is for the administrators' group (the demo's master); the built-in account
+// is not one of them.
 TEST_F(MainWindow, ResetEmptiesTransactionsKeepsReferencesAndEnds) {
-    dm.connect(db.odbc(QStringLiteral("sys"), QStringLiteral("plemzok")));
+    dm.connect(db.odbc(QStringLiteral("master"), QStringLiteral("master")));
     std::map<QString, int> before;
     for (const QString& t : kEmptied + kKept) before[t] = count(t);
     for (const QString& t : kEmptied) ASSERT_GT(before[t], 0) << t.toStdString() << " has no demo rows";

@@ -12,15 +12,15 @@
 -- "none" or its type differs from the referenced key.
 
 -- Newest program build seen by this database and the decimal delimiter the
--- client writes into statements. Exactly one row; the client reads and
--- updates it (and inserts it again should it ever be missing). The delimiter
--- goes unquoted into every decimal of every statement, so it can only be a
--- point or a comma.
+-- client writes into statements. Exactly one row; logins only read it, a new
+-- build is registered through public.register_build (50_functions.sql). The
+-- delimiter goes unquoted into every decimal of every statement, where only a
+-- point is a decimal point: a comma would split one value into two.
 CREATE TABLE public.ver (
     d     integer NOT NULL DEFAULT 0,
     t     integer NOT NULL DEFAULT 0,
     delim varchar(255) NOT NULL DEFAULT '.'
-          CONSTRAINT ver_delim_point_or_comma CHECK (delim IN ('.', ','))
+          CONSTRAINT ver_delim_point CHECK (delim = '.')
 );
 CREATE UNIQUE INDEX ver_one_row ON public.ver ((true));
 

@@ -70,10 +70,10 @@ CREATE TABLE mnf_app.app_spec_ship (
 -- finished goods). The raw-material receipt omits id_ral, and the transfer
 -- copies ral_price, gds_price and job_price of the source row into its
 -- statement as text, so these columns must never be NULL.
--- count and reserve may go negative and reserve may exceed count: the
--- client checks free balances itself where it must, and an issue may reserve
--- in one store what is free only over all stores. Nor is id_stock limited to
--- store departments (type 0-2): a department's kind may change while it holds
+-- count and reserve never go below 0: the client refuses first, with its own
+-- message, and these constraints are the last word. reserve may exceed count:
+-- an issue may reserve in one store what is free only over all stores. Nor is
+-- id_stock limited to store departments (type 0-2): a department's kind may change while it holds
 -- stock, and the stock must stay visible somewhere.
 CREATE TABLE stk_stocks.stock (
     id        serial PRIMARY KEY,
@@ -84,6 +84,8 @@ CREATE TABLE stk_stocks.stock (
               CONSTRAINT stock_paint_fk REFERENCES cmn_inventory_items.inventory_items (id),
     count     t_float NOT NULL DEFAULT 0,
     reserve   t_float NOT NULL DEFAULT 0,
+    CONSTRAINT stock_count_not_negative CHECK (count >= 0),
+    CONSTRAINT stock_reserve_not_negative CHECK (reserve >= 0),
     price     t_float NOT NULL DEFAULT 0,
     gds_price t_money NOT NULL DEFAULT 0,
     job_price t_money NOT NULL DEFAULT 0,

@@ -19,59 +19,28 @@
 -- Ids are never changed by the program, so updates of parent keys are not
 -- watched.
 
-CREATE FUNCTION public.reference_check() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
--- TG_ARGV: referring column, referenced table, 'true' when 0 means "none"
-DECLARE
-    v_col    text := TG_ARGV[0];
-    v_parent text := TG_ARGV[1];
-    v_zero   boolean := TG_ARGV[2]::boolean;
-    v_key    text := to_jsonb(NEW) ->> v_col;
-    v_found  boolean;
-BEGIN
-    IF v_key IS NULL OR (v_zero AND v_key::numeric = 0) THEN
-        RETURN NEW;
-    END IF;
-    IF TG_OP = 'UPDATE' AND (to_jsonb(OLD) ->> v_col) IS NOT DISTINCT FROM v_key THEN
-        RETURN NEW;
-    END IF;
-    EXECUTE format('SELECT true FROM %s WHERE id = %L FOR KEY SHARE', v_parent, v_key) INTO v_found;
-    IF v_found IS NULL THEN
-        RAISE EXCEPTION USING
-            ERRCODE = 'foreign_key_violation',
-            MESSAGE = format('Нет строки %s с id = %s (%s.%s.%s)',
-                             v_parent, v_key, TG_TABLE_SCHEMA, TG_TABLE_NAME, v_col);
-    END IF;
-    RETURN NEW;
-END $$;
+-- The references, one row each: referring table and column, referenced table,
+-- whether 0 means "none", and the refusal text for deleting a referenced row
+-- (NULL when the referring rows go with the referenced one instead, see
+-- 50_functions.sql). The triggers below are made from it, and the trigger
+-- functions read their rule from it: a trigger on any other table, or with
+-- arguments of its own, finds no rule and is refused.
+CREATE TABLE public.reference_rule (
+    child_schema  name NOT NULL,
+    child_table   name NOT NULL,
+    col           name NOT NULL,
+    parent_schema name NOT NULL,
+    parent_table  name NOT NULL,
+    zero_is_none  boolean NOT NULL,
+    refusal       text,
+    PRIMARY KEY (child_schema, child_table, col)
+);
+CREATE INDEX reference_rule_parent ON public.reference_rule (parent_schema, parent_table);
 
-CREATE FUNCTION public.reference_refuse_delete() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
--- TG_ARGV: referring table, referring column, what the refusal says
-DECLARE
-    v_used boolean;
-BEGIN
-    EXECUTE format('SELECT true FROM %s WHERE %I = %L LIMIT 1', TG_ARGV[0], TG_ARGV[1], OLD.id) INTO v_used;
-    IF v_used THEN
-        RAISE EXCEPTION USING
-            ERRCODE = 'foreign_key_violation',
-            MESSAGE = format('Удаление невозможно: %s', TG_ARGV[2]),
-            DETAIL  = format('На строку %s.%s с id = %s ссылается %s.%s.',
-                             TG_TABLE_SCHEMA, TG_TABLE_NAME, OLD.id, TG_ARGV[0], TG_ARGV[1]);
-    END IF;
-    RETURN NULL;
-END $$;
-
--- One line per reference: referring table, column, referenced table, whether
--- 0 means "none", and the refusal text for deleting a referenced row (NULL
--- when the referring rows go with the referenced one instead, see
--- 50_functions.sql).
-DO $$
-DECLARE
-    r record;
-BEGIN
-    FOR r IN
-        SELECT * FROM (VALUES
+INSERT INTO public.reference_rule
+SELECT split_part(child, '.', 1), split_part(child, '.', 2), col, split_part(parent, '.', 1), split_part(parent, '.', 2),
+       zero_is_none, refusal
+  FROM (VALUES
         ('cmn_department.department', 'id_parent', 'cmn_department.department', true, 'у подразделения есть подчинённые подразделения'),
         ('hrms_staffpos.staffpos', 'id_department', 'cmn_department.department', true, 'в подразделении есть должности'),
         ('cmn_contractor.person', 'id_department', 'cmn_department.department', false, 'в подразделении есть сотрудники'),
@@ -101,13 +70,85 @@ BEGIN
         ('stk_stocks.spec_out', 'id_app_doc', 'mnf_app.app_doc', true, 'по заявке есть строки отпуска или отгрузки'),
         ('stk_purchase.purchase_doc', 'id_person', 'cmn_contractor.person', false, 'сотрудник указан в заявках на закупку'),
         ('stk_purchase.purchase_doc', 'id_jur_person', 'cmn_contractor.jur_person', true, 'контрагент указан в заявках на закупку')
-        ) AS t(child, col, parent, zero_is_none, refusal)
-    LOOP
-        EXECUTE format('CREATE TRIGGER %I BEFORE INSERT OR UPDATE OF %I ON %s FOR EACH ROW EXECUTE FUNCTION public.reference_check(%L, %L, %L)',
-                       'ref_' || r.col, r.col, r.child, r.col, r.parent, r.zero_is_none);
+        ) AS t(child, col, parent, zero_is_none, refusal);
+
+-- A trigger function that runs with its owner's rights serves only the tables
+-- it was written for.
+CREATE FUNCTION public.refuse_foreign_table(p_function text, p_schema name, p_table name) RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    RAISE EXCEPTION USING
+        ERRCODE = 'insufficient_privilege',
+        MESSAGE = format('Функция %s не работает с таблицей %I.%I', p_function, p_schema, p_table);
+END $$;
+
+CREATE FUNCTION public.reference_check() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- TG_ARGV[0]: the referring column
+DECLARE
+    r       public.reference_rule%ROWTYPE;
+    v_key   text;
+    v_found boolean;
+BEGIN
+    SELECT * INTO r FROM public.reference_rule
+     WHERE child_schema = TG_TABLE_SCHEMA AND child_table = TG_TABLE_NAME AND col = TG_ARGV[0];
+    IF NOT FOUND THEN
+        PERFORM public.refuse_foreign_table('reference_check', TG_TABLE_SCHEMA, TG_TABLE_NAME);
+    END IF;
+    v_key := to_jsonb(NEW) ->> r.col;
+    IF v_key IS NULL OR (r.zero_is_none AND v_key::numeric = 0) THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'UPDATE' AND (to_jsonb(OLD) ->> r.col) IS NOT DISTINCT FROM v_key THEN
+        RETURN NEW;
+    END IF;
+    EXECUTE format('SELECT true FROM %I.%I WHERE id = $1 FOR KEY SHARE', r.parent_schema, r.parent_table)
+       INTO v_found USING v_key::numeric;
+    IF v_found IS NULL THEN
+        RAISE EXCEPTION USING
+            ERRCODE = 'foreign_key_violation',
+            MESSAGE = format('Нет строки %s.%s с id = %s (%s.%s.%s)',
+                             r.parent_schema, r.parent_table, v_key, TG_TABLE_SCHEMA, TG_TABLE_NAME, r.col);
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE FUNCTION public.reference_refuse_delete() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- TG_ARGV: the referring table (schema.table) and column
+DECLARE
+    r      public.reference_rule%ROWTYPE;
+    v_used boolean;
+BEGIN
+    SELECT * INTO r FROM public.reference_rule
+     WHERE parent_schema = TG_TABLE_SCHEMA AND parent_table = TG_TABLE_NAME
+       AND child_schema || '.' || child_table = TG_ARGV[0] AND col = TG_ARGV[1] AND refusal IS NOT NULL;
+    IF NOT FOUND THEN
+        PERFORM public.refuse_foreign_table('reference_refuse_delete', TG_TABLE_SCHEMA, TG_TABLE_NAME);
+    END IF;
+    EXECUTE format('SELECT true FROM %I.%I WHERE %I = $1 LIMIT 1', r.child_schema, r.child_table, r.col)
+       INTO v_used USING OLD.id;
+    IF v_used THEN
+        RAISE EXCEPTION USING
+            ERRCODE = 'foreign_key_violation',
+            MESSAGE = format('Удаление невозможно: %s', r.refusal),
+            DETAIL  = format('На строку %s.%s с id = %s ссылается %s.%s.%s.',
+                             TG_TABLE_SCHEMA, TG_TABLE_NAME, OLD.id, r.child_schema, r.child_table, r.col);
+    END IF;
+    RETURN NULL;
+END $$;
+
+DO $$
+DECLARE
+    r record;
+BEGIN
+    FOR r IN SELECT * FROM public.reference_rule ORDER BY child_schema, child_table, col LOOP
+        EXECUTE format('CREATE TRIGGER %I BEFORE INSERT OR UPDATE OF %I ON %I.%I FOR EACH ROW EXECUTE FUNCTION public.reference_check(%L)',
+                       'ref_' || r.col, r.col, r.child_schema, r.child_table, r.col);
         IF r.refusal IS NOT NULL THEN
-            EXECUTE format('CREATE TRIGGER %I AFTER DELETE ON %s FOR EACH ROW EXECUTE FUNCTION public.reference_refuse_delete(%L, %L, %L)',
-                           'used_by_' || replace(r.child, '.', '_') || '_' || r.col, r.parent, r.child, r.col, r.refusal);
+            EXECUTE format('CREATE TRIGGER %I AFTER DELETE ON %I.%I FOR EACH ROW EXECUTE FUNCTION public.reference_refuse_delete(%L, %L)',
+                           'used_by_' || r.child_schema || '_' || r.child_table || '_' || r.col, r.parent_schema, r.parent_table,
+                           r.child_schema || '.' || r.child_table, r.col);
         END IF;
     END LOOP;
 END $$;
@@ -122,6 +163,9 @@ DECLARE
     v_kind  numeric;
     v_found boolean;
 BEGIN
+    IF (TG_TABLE_SCHEMA, TG_TABLE_NAME) IS DISTINCT FROM ('stk_stocks'::name, 'stock_in'::name) THEN
+        PERFORM public.refuse_foreign_table('receipt_source_check', TG_TABLE_SCHEMA, TG_TABLE_NAME);
+    END IF;
     SELECT type INTO v_kind FROM cmn_department.department WHERE id = NEW.id_department;
     IF NOT FOUND THEN
         RETURN NEW;                 -- the store's own reference trigger refuses it
@@ -146,6 +190,10 @@ CREATE FUNCTION stk_stocks.receipt_source_refuse_delete() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 -- TG_ARGV[0]: 'supplier' (on jur_person) or 'department' (on department)
 BEGIN
+    IF (TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, TG_ARGV[0]) NOT IN (('cmn_contractor.jur_person', 'supplier'),
+                                                                    ('cmn_department.department', 'department')) THEN
+        PERFORM public.refuse_foreign_table('receipt_source_refuse_delete', TG_TABLE_SCHEMA, TG_TABLE_NAME);
+    END IF;
     IF EXISTS (SELECT 1 FROM stk_stocks.stock_in si JOIN cmn_department.department d ON d.id = si.id_department
                 WHERE si.id_jur_pers = OLD.id AND (d.type = 2) = (TG_ARGV[0] = 'supplier')) THEN
         RAISE EXCEPTION USING

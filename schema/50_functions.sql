@@ -284,6 +284,9 @@ DECLARE
     v_cnt   numeric[] := '{}';
     i       integer;
 BEGIN
+    IF (TG_TABLE_SCHEMA, TG_TABLE_NAME) IS DISTINCT FROM ('stk_stocks'::name, 'stock'::name) THEN
+        PERFORM public.refuse_foreign_table('log_stock_move', TG_TABLE_SCHEMA, TG_TABLE_NAME);
+    END IF;
     IF TG_OP = 'UPDATE' AND (OLD.id_stock, OLD.id_ii) IS NOT DISTINCT FROM (NEW.id_stock, NEW.id_ii) THEN
         v_stock := ARRAY[NEW.id_stock]; v_ii := ARRAY[NEW.id_ii]; v_cnt := ARRAY[NEW.count - OLD.count];
     ELSE
@@ -317,11 +320,15 @@ CREATE TRIGGER log_stock_move AFTER INSERT OR DELETE OR UPDATE OF count, id_stoc
 -- request, product and colour. The lines window deletes lines but not their
 -- ledger row, so adding the same product and colour again would make a
 -- second one; the row therefore goes with the last line of its request,
--- product and colour, and with its request.
+-- product and colour, and with its request. No login deletes ledger rows
+-- itself, so the two triggers run with their owner's rights.
 ------------------------------------------------------------------------------
 CREATE FUNCTION mnf_app.drop_ledger_of_line() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+    IF (TG_TABLE_SCHEMA, TG_TABLE_NAME) IS DISTINCT FROM ('mnf_app'::name, 'app_spec'::name) THEN
+        PERFORM public.refuse_foreign_table('drop_ledger_of_line', TG_TABLE_SCHEMA, TG_TABLE_NAME);
+    END IF;
     IF NOT EXISTS (SELECT 1 FROM mnf_app.app_spec
                     WHERE id_app_doc = OLD.id_app_doc AND id_ii = OLD.id_ii AND id_ral = OLD.id_ral) THEN
         DELETE FROM mnf_app.app_spec_ship
@@ -333,8 +340,11 @@ CREATE TRIGGER drop_ledger_of_line AFTER DELETE ON mnf_app.app_spec
     FOR EACH ROW EXECUTE FUNCTION mnf_app.drop_ledger_of_line();
 
 CREATE FUNCTION mnf_app.drop_ledger_of_doc() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+    IF (TG_TABLE_SCHEMA, TG_TABLE_NAME) IS DISTINCT FROM ('mnf_app'::name, 'app_doc'::name) THEN
+        PERFORM public.refuse_foreign_table('drop_ledger_of_doc', TG_TABLE_SCHEMA, TG_TABLE_NAME);
+    END IF;
     DELETE FROM mnf_app.app_spec_ship WHERE id_app_doc = OLD.id;
     RETURN NULL;
 END $$;
@@ -357,3 +367,40 @@ END $$;
 CREATE TRIGGER return_purchase_line AFTER DELETE ON stk_stocks.spec_in
     FOR EACH ROW WHEN (OLD.id_purchase_spec IS NOT NULL AND NOT OLD.accept)
     EXECUTE FUNCTION stk_stocks.return_purchase_line();
+
+------------------------------------------------------------------------------
+-- public.register_build(date, time): the version check registers the build
+-- stamp of a program newer than any seen by this database (date YYYYMMDD,
+-- time in seconds since midnight). Logins cannot write ver themselves; only
+-- the built-in account (at start-up) and the administrators may call this.
+-- A stamp that cannot be a build's (no real date, a date after tomorrow on the
+-- server's clock, a time outside the day) is refused: a far-future stamp would
+-- stop every workstation. An older or equal stamp changes nothing. Returns
+-- whether the stamp was registered.
+------------------------------------------------------------------------------
+CREATE FUNCTION public.register_build(p_d integer, p_t integer) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_date date;
+BEGIN
+    IF p_d IS NULL OR p_t IS NULL OR p_t < 0 OR p_t > 86399 OR p_d < 20000101 OR p_d > 99991231 THEN
+        RAISE EXCEPTION USING ERRCODE = 'invalid_parameter_value',
+            MESSAGE = format('Недопустимая отметка сборки программы: %s.%s', p_d, p_t);
+    END IF;
+    BEGIN
+        v_date := make_date(p_d / 10000, p_d / 100 % 100, p_d % 100);
+    EXCEPTION WHEN others THEN
+        RAISE EXCEPTION USING ERRCODE = 'invalid_parameter_value',
+            MESSAGE = format('Недопустимая дата сборки программы: %s', p_d);
+    END;
+    IF v_date > current_date + 1 THEN
+        RAISE EXCEPTION USING ERRCODE = 'invalid_parameter_value',
+            MESSAGE = format('Дата сборки программы %s позже сегодняшней даты сервера', p_d);
+    END IF;
+    UPDATE public.ver SET d = p_d, t = p_t WHERE d < p_d OR (d = p_d AND t < p_t);
+    IF FOUND THEN
+        RETURN true;
+    END IF;
+    INSERT INTO public.ver(d, t) SELECT p_d, p_t WHERE NOT EXISTS (SELECT 1 FROM public.ver);
+    RETURN FOUND;
+END $$;

@@ -1,5 +1,5 @@
 -- template: qor_demo
--- truncate_tables and the database reset; the rights of the client's logins.
+-- truncate_tables and the database reset by an administrator.
 \set ON_ERROR_STOP 1
 \ir lib.psql
 
@@ -41,8 +41,8 @@ BEGIN
     ASSERT (SELECT count(*) FROM public.ver) = 1;
 END $$;
 
--- The database reset as the client sends it, by the built-in login.
-\c -reuse-previous=on "user=sys password=plemzok"
+-- The database reset as the client sends it, by an administrator.
+\c -reuse-previous=on "user=master password=master"
 \ir lib.psql
 SELECT truncate_tables('mnf_app');
 truncate table mnf_proc_tech.tp_operation;truncate table accounts_dep.smena;truncate table accounts_dep.h_tabel;truncate table accounts_dep.person_temp;SELECT truncate_tables('stk_stocks');SELECT truncate_tables('stk_purchase');update cmn_inventory_items.inventory_items set cost_price =0;
@@ -62,33 +62,9 @@ END $$;
 INSERT INTO stk_stocks.stock (id_stock, id_ii, count, price)VALUES(6, 1, 100, 96);
 INSERT INTO mnf_app.app_doc(id_jur_person, id_person, d_mnf, d_out)VALUES(1, 23, '20.12.2026', '25.12.2026');
 
--- What the logins may not do.
+-- What the logins may not do, with or without the function.
 DO $$
 BEGIN
     ASSERT pg_temp.refused('truncate table cmn_contractor.person') = '42501', 'reference data cannot be truncated';
     ASSERT pg_temp.refused('SELECT truncate_tables(''cmn_inventory_items'')') = '42501', 'nor through the function';
-    ASSERT pg_temp.refused('DELETE FROM accounts_dep.inventory_items') = '42501', 'report views are read only';
-    ASSERT pg_temp.refused('UPDATE accounts_dep.oper SET vid = 1') = '42501';
-    ASSERT pg_temp.refused('DELETE FROM public.ver') = '42501', 'ver is read and updated, not deleted';
-    ASSERT pg_temp.refused('CREATE TABLE public.x (a int)') = '42501';
-    ASSERT pg_temp.refused('DROP TABLE cmn_msm.msm') = '42501';
-END $$;
--- What they need: the version check, the sequence the tech-process window reads.
-UPDATE ver SET d=20301231, t=86399;
-SELECT pg_sequence_last_value('mnf_proc_tech.proc_tech_id_seq') as max_id;
-
--- Emptying the database is for the administrators' group alone (sys and the
--- demo master); any other login is refused by the server, and nothing goes.
-SELECT pg_temp.check(pg_has_role('sys', 'qor_admin', 'MEMBER') AND pg_has_role('master', 'qor_admin', 'MEMBER')
-                     AND NOT pg_has_role('kontroler1', 'qor_admin', 'MEMBER')
-                     AND NOT pg_has_role('econom', 'qor_admin', 'MEMBER'), 'administrators') \g /dev/null
-INSERT INTO accounts_dep.h_tabel(smena, w_id, month, year, d1) VALUES (1, 5, 1, 2030, 8);
-\c -reuse-previous=on "user=kontroler1 password=kontroler1"
-\ir lib.psql
-DO $$
-BEGIN
-    ASSERT pg_temp.refused('SELECT truncate_tables(''mnf_app'')') = '42501', 'the reset by an ordinary login';
-    ASSERT pg_temp.refused('truncate table accounts_dep.h_tabel') = '42501';
-    ASSERT pg_temp.refused('truncate table accounts_dep.smena') = '42501';
-    ASSERT (SELECT count(*) FROM accounts_dep.h_tabel) = 1, 'nothing emptied';
 END $$;

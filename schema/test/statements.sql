@@ -1,18 +1,34 @@
 -- template: qor_demo
 -- Every query and statement text the client sends, with its placeholders
 -- filled with plausible values, run one after another on the demo plant as
--- the built-in login. A text that does not fit the schema stops the file at
--- its line. One line per text: a new text is one more line.
+-- the login :login (the built-in one unless a file that includes this one
+-- names another). A text that does not fit the schema, or that the login may
+-- not send, stops the file at its line. One line per text: a new text is one
+-- more line. Sections no window of a restricted role (acceptor, economist)
+-- sends are sent as the built-in login in its run, between ordinary_only.psql
+-- and back_to_login.psql, so that later sections find their rows.
 -- Lines marked "(test ...)" only fetch ids of rows made by earlier lines.
 \set ON_ERROR_STOP 1
-SET ROLE sys;
+\if :{?login}
+\else
+\set login sys
+\set login_password plemzok
+\set restricted false
+\endif
+\setenv PGPASSWORD :login_password
+\c -reuse-previous=on - :login
+SELECT set_config('qor.login', :'login', false) \g /dev/null
+DO $$ BEGIN ASSERT session_user = current_setting('qor.login'), 'connected as the login'; END $$;
 -- psqlODBC sends this on connect; the DMY order of the database must survive
 SET DateStyle = 'ISO';
 DO $$ BEGIN ASSERT '05.03.2024'::date = date '2024-03-05', 'dates must read as DD.MM.YYYY'; END $$;
 
 -- version check
 select * from ver;
-UPDATE ver SET d=20261205, t=54879;
+select has_function_privilege('public.register_build(integer,integer)', 'EXECUTE') as may_register;
+\ir ordinary_only.psql
+select public.register_build(20261205, 54879);
+\ir back_to_login.psql
 
 -- shared data sets
 SELECT person.s_caption, s_second_name, s_first_name, s_third_name, b_employee, person.id, staff.s_caption s_staffpos, staff.id staff_id, dep.s_caption s_department, dep.id dep_id , roles.s_caption s_role, roles.id role_id FROM hrms_staffpos.staffpos staff, cmn_contractor.person person, cmn_department.department dep, adm_role.roles roles where person.b_employee = true and staff.id=person.id_staffpos and dep.id=person.id_department and roles.id = person.id_role order by s_caption;
@@ -40,6 +56,7 @@ select person.s_caption fio, h_tabel.*,(d1+d2+d3+d4+d5+d6+d7+d8+d9+d10+d11 +d12+
 select person.s_caption fio, h_tabel.*,(d1+d2+d3+d4+d5+d6+d7+d8+d9+d10+d11 +d12+d13+d14+d15+d16+d17+d18+d19+d20+d21+d22+d23+d24+d25 +d26+d27+d28+d29+d30+d31) as summ from accounts_dep.h_tabel, cmn_contractor.person where h_tabel.w_id=person.s_code::integer and h_tabel.smena=3 and month=11 and year=2026 order by fio;
 
 -- item catalogue
+\ir ordinary_only.psql
 select ii.*, (CASE ral WHEN true THEN '+' END) as s_ral, it.s_caption as s_type, n.s_caption as s_nom, m.s_identification, (select count(pt.id) from mnf_proc_tech.proc_tech pt where pt.id_inventory_items = ii.id) as tp_cnt from cmn_inventory_items.inventory_items ii left join cmn_inventory_items.ii_type it on ii.id_type = it.id left join cmn_inventory_items.nomenclature n on ii.id_nom = n.id left join cmn_msm.msm m on m.id = ii.id_msm where ii.id_type <> -1;
 select count(*) as cnt from mnf_proc_tech.proc_tech pt where pt.id_inventory_items = 15;
 select * from cmn_inventory_items.nomenclature order by s_caption;
@@ -92,6 +109,7 @@ insert into mnf_operation.operation_type(s_caption, s_description)VALUES('Сбо
 SELECT max(id) AS v_ot FROM mnf_operation.operation_type \gset
 UPDATE mnf_operation.operation_type SET s_caption='Монтаж', s_description='' where id=:v_ot;
 delete from mnf_operation.operation_type where id=:v_ot;
+\ir back_to_login.psql
 
 -- production journal
 select smena.id, smena.data, smena.smena, smena.i_id, smena.o_id, smena.w_id, smena.cena,person.s_caption fio, ii1.marka, ot.s_caption vid_oper, (SELECT (CASE id_state WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, o.id, smena.kol_vo, smena.brak, round((kol_vo::numeric-brak::numeric)*smena.cena::numeric, 2) as summa, smena.prize,time, smena.ok, date(vvod) as vvod, smena.id_doc, smena.id_doc_item, smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use, ii.marka as s_caption_color from cmn_contractor.person person,cmn_inventory_items.inventory_items ii1, mnf_operation.operation o,accounts_dep.smena, mnf_operation.operation_type ot, mnf_app.app_spec as2, cmn_inventory_items.inventory_items ii where smena.i_id=ii1.id and smena.o_id=o.id and ii.id = as2.id_ral and as2.id_ii = ii1.id and as2.id=smena.id_doc_item and o.id_type=ot.id and smena.smena=1 and smena.data='05.12.2026' and ok!='ta' and smena.w_id= person.id order by  ii1.marka, fio,ot.s_caption, o.id;
@@ -100,6 +118,7 @@ select smena.id, smena.data, smena.smena, smena.i_id, smena.o_id, smena.w_id, sm
 select smena.id, smena.data, smena.smena, smena.i_id, smena.o_id, smena.w_id, smena.cena,person.s_caption fio, ii1.marka, ot.s_caption vid_oper, (SELECT (CASE id_state WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, o.id, smena.kol_vo, smena.brak, round((kol_vo::numeric-brak::numeric)*smena.cena::numeric, 2) as summa, smena.prize,time, smena.ok, date(vvod) as vvod, smena.id_doc, smena.id_doc_item, smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use, ii.marka as s_caption_color from cmn_contractor.person person,cmn_inventory_items.inventory_items ii1, mnf_operation.operation o,accounts_dep.smena, mnf_operation.operation_type ot, mnf_app.app_spec as2, cmn_inventory_items.inventory_items ii where smena.i_id=ii1.id and smena.o_id=o.id and ii.id = as2.id_ral and as2.id_ii = ii1.id and as2.id=smena.id_doc_item and o.id_type=ot.id and smena.smena=4 and smena.data='05.12.2026' and ok!='ta' and smena.w_id= person.id order by  ii1.marka, fio,ot.s_caption, o.id;
 
 -- work record entry and brigade split (line 4: brackets, deburring)
+\ir ordinary_only.psql
 SELECT sum(as1.cnt-as1.done) as cnt_done, sum(as1.cnt) as sum_all, sum(as1.done) as done, id_ii, ii.marka as ii_s_caption, m.s_identification as msm_s_caption, format('%s - %s %s'::text, ii.marka, sum(as1.cnt-as1.done)::numeric(10,2), m.s_identification) AS s_full_caption FROM mnf_app.app_spec as1, cmn_inventory_items.inventory_items ii, cmn_msm.msm m  where id_ii = ii.id and m.id = ii.id_msm and as1.state=2 group by id_ii, ii.marka, m.s_identification ;
 SELECT as1.id_app_doc, as1.id as id_app_spec, (as1.cnt-as1.done) as cnt_done, (as1.cnt) as sum_all, (as1.done) as done, id_ii, ii.marka as ii_s_caption, m.s_identification as msm_s_caption, format('%s - %s %s, Заявка №%s от %s'::text, ii.marka, (as1.cnt-as1.done)::numeric(10,2), m.s_identification, ad.id, to_char(ad.d_date, 'dd.mm.yyyy')) AS s_full_caption, as1.id_ral from mnf_app.app_doc ad, mnf_app.app_spec as1, cmn_inventory_items.inventory_items ii, cmn_msm.msm m  where id_ii = ii.id and m.id = ii.id_msm and as1.state=2 and  ad.id=as1.id_app_doc  and ii.id=17;
 select to2.*,ot.s_caption as vid_oper, o.price, pt.id_gds from mnf_proc_tech.tp_operation to2 left join  mnf_operation.operation o on o.id=to2.operation_id left join mnf_operation.operation_type ot on ot.id = o.id_type left join mnf_proc_tech.proc_tech pt on pt.id = to2.tp_id where to2.app_spec_id =4 and to2.cnt> to2.done order by to2.orderby;
@@ -134,6 +153,7 @@ UPDATE mnf_app.app_spec SET done=0 WHERE id=4;
 UPDATE mnf_app.app_spec SET done=0 WHERE id=:v_e_ins_app_spec;
 UPDATE mnf_app.app_spec SET state=3 WHERE id=4;
 UPDATE mnf_app.app_spec SET state=3 WHERE id=:v_e_ins_app_spec;
+\ir back_to_login.psql
 
 -- time sheet by shift
 select person.s_caption fio, h_tabel.*,(d1+d2+d3+d4+d5+d6+d7+d8+d9+d10+d11 +d12+d13+d14+d15+d16+d17+d18+d19+d20+d21+d22+d23+d24+d25 +d26+d27+d28+d29+d30+d31) as summ from accounts_dep.h_tabel, cmn_contractor.person where h_tabel.w_id=person.s_code::integer and h_tabel.smena=1 and month=11 and year=2026 order by fio;
@@ -398,6 +418,7 @@ select min(so_state) as min_state from stk_stocks.spec_out ad where id_stock_out
 UPDATE stk_stocks.stock_out SET state=1 WHERE id=:v_so;
 
 -- organisation and people
+\ir ordinary_only.psql
 select d.*, d1.s_caption s_parent from cmn_department.department d, cmn_department.v_department d1 where d.id_parent = d1.id order by s_caption;
 SELECT s.*, d.s_caption s_dep FROM hrms_staffpos.staffpos s, cmn_department.department d where d.id=s.id_department order by s.s_caption;
 SELECT person.s_caption, s_second_name, s_first_name, s_third_name, b_employee, person.id, staff.s_caption s_staffpos, staff.id staff_id, dep.s_caption s_department, dep.id dep_id , roles.s_caption s_role, roles.id role_id FROM hrms_staffpos.staffpos staff, cmn_contractor.person person, cmn_department.department dep, adm_role.roles roles where person.b_employee = true and staff.id=person.id_staffpos and dep.id=person.id_department and roles.id = person.id_role order by s_caption;
@@ -442,6 +463,7 @@ INSERT INTO adm_role.roles(s_name, s_caption, d_begin, b_active)VALUES('mounter'
 SELECT max(id) AS v_role FROM adm_role.roles \gset
 UPDATE adm_role.roles SET s_caption='Монтажник', s_name= 'mounter', b_active= 1::t_boolean, d_begin=now()::t_date, d_end=NULL where id=:v_role;
 UPDATE adm_role.roles SET s_caption='Монтажник', s_name= 'mounter', b_active= 0::t_boolean, d_end=now()::t_date where id=:v_role;
+\ir back_to_login.psql
 
 -- reports
 select person.s_caption fio, sum(smena.kol_vo-smena.brak) as kolvo,  sum((kol_vo-brak)*smena.cena) as summa,vid_oper.vid, inventory_items.nom, oper.naimen, color from cmn_contractor.person person,accounts_dep.smena,accounts_dep.inventory_items,accounts_dep.vid_oper, accounts_dep.oper where w_id=s_code::integer and inventory_items.id=smena.i_id and vid_oper.id=oper.vid and oper.id=smena.o_id and smena.data<'01.12.2026' and smena.data>='01.11.2026'  group by fio, inventory_items.nom, oper.naimen, vid_oper.vid, color order by fio, inventory_items.nom;
@@ -450,7 +472,39 @@ select s_caption fio, inventory_items.marka, vid_oper.vid, oper.naimen,  sum(sme
 select inventory_items.marka, vid_oper.vid vid, oper.naimen, inventory_items.nom, sum(smena.kol_vo) as kolvo, sum(smena.brak) as brk,  sum((kol_vo-brak)*smena.cena) as summa, color, round((inventory_items.massa*sum(smena.kol_vo))::numeric,2) as mass, doc_in.s_number   from accounts_dep.inventory_items,accounts_dep.oper,accounts_dep.smena,accounts_dep.vid_oper, mnf_doc.doc doc_in where smena.o_id=oper.id and smena.i_id=inventory_items.id  and smena.o_id=oper.id and oper.vid=vid_oper.id and smena.data<'01.12.2026' and  smena.data>='01.11.2026' and doc_in.id = smena.id_doc group by  s_number, inventory_items.nom, marka, vid_oper.vid, oper.naimen, color,massa  order by s_number, inventory_items.nom,marka, vid_oper.vid, oper.naimen;
 select sum(smena.kol_vo-smena.brak) as kolvo, vid_oper.vid, inventory_items.nom, oper.naimen, color,inventory_items.massa*sum(smena.kol_vo-smena.brak) as mass  from accounts_dep.smena,accounts_dep.inventory_items,accounts_dep.vid_oper, accounts_dep.oper where inventory_items.id=smena.i_id and vid_oper.id=oper.vid and oper.id=smena.o_id and smena.data<'01.12.2026' and smena.data>='01.11.2026'  group by inventory_items.nom,color, oper.naimen, vid_oper.vid, inventory_items.massa order by inventory_items.nom;
 
+-- the locks the commands take before they write, so that two workstations do not apply the same
+-- thing twice (a lock needs a right to change the row)
+select state from stk_purchase.purchase_doc where id=1 for update;
+select ps.state, pd.state as doc_state from stk_purchase.purchase_spec ps, stk_purchase.purchase_doc pd where ps.id=1 and pd.id=ps.id_purchase_doc for update;
+select pd.state from stk_purchase.purchase_doc pd where pd.id=1 for update;
+select id from mnf_app.app_doc where id=3 for update;
+select state from mnf_app.app_spec where id_ii=17 and id_ral=10 and id_app_doc=3 for update;
+select as2.state from mnf_app.app_spec as2 where as2.id_app_doc = 3 for update;
+select accept_stock from mnf_app.app_spec where id=4 for update;
+select as2.accept_stock, as2.done, as2.job_price, as2.gds_price, (as2.job_price + as2.gds_price)::t_money as one_price from mnf_app.app_spec as2 where as2.id=4 for update;
+select id from cmn_inventory_items.inventory_items where id=15 for no key update;
+select s.id from stk_stocks.stock s where s.id_ii=15 and s.id_ral=8 order by s.id for update;
+select id from stk_stocks.stock_in where id=1 for update;
+select state from stk_stocks.stock_out where id=1 for no key update;
+select state from mnf_app.app_doc where id=3 for no key update;
+select as1.id from mnf_app.app_spec as1 where as1.id_ii=17 and as1.id_ral=10 and as1.id_app_doc=3 order by as1.id for update;
+select (select sum(as1.done) from mnf_app.app_spec as1 where as1.id_ii=ash.id_ii and as1.id_ral=ash.id_ral and as1.id_app_doc=ash.id_app_doc and (as1.state=3 or as1.state=4) and as1.accept_stock=2 and as1.price=115.0000)-ash.shipped as done_shipped from mnf_app.app_spec_ship ash where ash.id_ii=17 and ash.id_ral=10 and ash.id_app_doc=3 for update;
+select count-reserve as cnt from stk_stocks.stock where id_ii=15 and id_ral=8 and id_stock=8 for update;
+select so_state from stk_stocks.spec_out where id=1 for update;
+select id, count-reserve as balance from stk_stocks.stock where id=1 or (id_ii=1 and id_stock=7 and id_ral=0) order by id for update;
+select as1.cnt-as1.done as cnt_done, as1.accept from mnf_app.app_spec as1 where as1.id=4 for update;
+select s.id from stk_stocks.stock s where s.id_ii in (select pt.id_gds from mnf_proc_tech.proc_tech pt where pt.id_inventory_items=17) or s.id_ii=10 order by s.id for update;
+select as1.state from mnf_app.app_spec as1 where as1.id=4 for update;
+select ps.state from stk_purchase.purchase_spec ps where ps.id=1 for update;
+select si.accept from stk_stocks.spec_in si where si.id=1 for update;
+select ii.id from cmn_inventory_items.inventory_items ii where ii.id=1 for no key update;
+select s.id from stk_stocks.stock s where s.id_ii=1 order by s.id for update;
+select si.id from stk_stocks.spec_in si where si.id_stock_in=1 for update;
+select as1.id from mnf_app.app_spec as1 where as1.id=4 for update;
+
 -- database reset (sent as one script with a line break)
+\setenv PGPASSWORD master
+\c -reuse-previous=on - master
 SELECT truncate_tables('mnf_app');
 truncate table mnf_proc_tech.tp_operation;truncate table accounts_dep.smena;truncate table accounts_dep.h_tabel;truncate table accounts_dep.person_temp;SELECT truncate_tables('stk_stocks');SELECT truncate_tables('stk_purchase');update cmn_inventory_items.inventory_items set cost_price =0;
 DO $$ BEGIN ASSERT (SELECT count(*) FROM mnf_app.app_doc) = 0 AND (SELECT count(*) FROM accounts_dep.smena) = 0

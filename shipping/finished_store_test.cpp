@@ -215,23 +215,6 @@ TEST_F(FinishedStore, ColoursAndProductsInOneSave) {
     EXPECT_EQ(scalar(QStringLiteral("select cost_price from cmn_inventory_items.inventory_items where id=16")).toDouble(), 210);
 }
 
-// Stock on hand and the quantity received add up to 0: the line's costs cannot be averaged. It is
-// refused with a message and nothing of it is sent; the other marked line is taken in.
-TEST_F(FinishedStore, CostsThatCannotBeAveragedRefuseOnlyThatLine) {
-    exec(QStringLiteral("delete from stk_stocks.stock where id_ii in (15, 16)"));
-    fx.setRow(kStore, kShelf, kBlue, QStringLiteral("-3"), QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("90"));
-    const QString broken = fx.readyLine(kShelf, kBlue, QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("270"));
-    const QString good = fx.readyLine(kUpright, kGrey, QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("380"));
-    ui.expectError(QStringLiteral("Себестоимость «Полка стеллажная ПС-800» по заявке № %1 не рассчитать: остаток на складах "
-                                  "(-3) и принимаемое количество (3) в сумме дают 0. Строка не принята.")
-                       .arg(scalar(QStringLiteral("select id_app_doc from mnf_app.app_spec where id=") + broken)));
-    ASSERT_TRUE(save(fx.open(fx.newOrder())));
-    EXPECT_EQ(fx.row(kStore, kShelf, kBlue), QStringLiteral("-3.0000/100.0000/10.0000/90.0000"));
-    EXPECT_EQ(count(QStringLiteral("stk_stocks.spec_in where id_app_spec=") + broken), 0);
-    EXPECT_EQ(scalar(QStringLiteral("select accept_stock from mnf_app.app_spec where id=") + broken), QStringLiteral("1"));
-    EXPECT_EQ(fx.row(kStore, kUpright, kGrey), QStringLiteral("2.0000/200.0000/10.0000/190.0000"));
-}
-
 // Saving with no line marked sends nothing: the order stays empty and can be filled later.
 TEST_F(FinishedStore, SavingWithNothingMarkedLeavesTheOrderEmpty) {
     const QString order = fx.newOrder();

@@ -61,6 +61,9 @@ protected:
                                 "cnt_gds, accept) select 0, %1, %2, %3, %4, ii.ral_cons*%5, true from "
                                 "cmn_inventory_items.inventory_items ii where ii.id=%6")
                      .arg(kPaintStore).arg(paint).arg(line, doc, qty).arg(product));
+            exec(QStringLiteral("update stk_stocks.stock set reserve=reserve+(select ral_cons*%1 from "
+                                "cmn_inventory_items.inventory_items where id=%2) where id_stock=%3 and id_ii=%4")
+                     .arg(qty).arg(product).arg(kPaintStore).arg(paint));
         }
         return line;
     }
@@ -324,7 +327,7 @@ TEST_F(WorkRecord, ExcessIssuesTheExtraPiecesAndRecordsThem) {
     EXPECT_EQ(lineState(line), QStringLiteral("0.00/2"));
     EXPECT_EQ(lineState(extra), QStringLiteral("0.00/2"));
     EXPECT_EQ(stock(kBlankStore, kUprightBlank), QStringLiteral("78.0000/0.0000"));
-    EXPECT_EQ(stock(kPaintStore, kPaint), QStringLiteral("66.0000/0.1800"));
+    EXPECT_EQ(stock(kPaintStore, kPaint), QStringLiteral("66.0000/1.0800"));
     EXPECT_EQ(scalar(QStringLiteral("select kol_vo from accounts_dep.smena where id=%1").arg(card.recordId)),
               QStringLiteral("12"));
     EXPECT_EQ(scalar(kBooksDisagree), QString());

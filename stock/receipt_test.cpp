@@ -162,19 +162,20 @@ TEST_F(Receipt, PurchaseLineAndRequestFollowTheAcceptance) {
               QStringLiteral("false/1"));
 }
 
-// When the stores hold as much below zero as the line brings, no average price exists: the user is
-// told and nothing is sent.
+// When nothing would be on hand with the line (empty stores, a line of nothing), no average price
+// exists: the user is told and nothing is sent. (Stock below zero, the other way to get there, the
+// database refuses.)
 TEST_F(Receipt, NoAveragePriceWhenNothingWouldBeOnHand) {
     exec(QStringLiteral("delete from stk_stocks.stock where id_ii=5"));
-    setRow(kRawStore, kFilm, QStringLiteral("-10"), QStringLiteral("5"));
+    setRow(kRawStore, kFilm, QStringLiteral("0"), QStringLiteral("5"));
     const qint64 order = newOrder();
-    openLines(order, addLine(order, kFilm, QStringLiteral("10"), QStringLiteral("7")));
+    openLines(order, addLine(order, kFilm, QStringLiteral("0"), QStringLiteral("7")));
     ui.expectError(QStringLiteral("Средняя цена не определена: на складах вместе с принимаемым количеством 0. "
                                   "Строка не принята."));
     clearSent();
     ASSERT_TRUE(accept());
     for (const QString& s : sent()) EXPECT_TRUE(s.startsWith(QLatin1String("select"))) << s.toStdString();
-    EXPECT_EQ(row(kRawStore, kFilm), QStringLiteral("-10.00/5.0000"));
+    EXPECT_EQ(row(kRawStore, kFilm), QStringLiteral("0.00/5.0000"));
     EXPECT_EQ(scalar(QStringLiteral("select accept::text from stk_stocks.spec_in where id_stock_in=") + QString::number(order)),
               QStringLiteral("false"));
 }

@@ -41,8 +41,6 @@ TEST_F(LedgerTest, NamesWhatDisagrees) {
          "warehouse 7 item 11 colour 0: reserve 0, documents say 80"},
         {"a shipment line shipped without leaving the store", "update stk_stocks.spec_out set so_state=1 where id=15",
          "warehouse 8 item 19 colour 0: count 70, documents say 60"},
-        {"a count below 0", "update stk_stocks.stock set count=-1 where id_stock=6 and id_ii=9",
-         "below 0"},
         {"a row of the item at another price",
          "insert into stk_stocks.stock(id_stock, id_ii, count, price) values (7, 3, 0, 80)",
          "item 3 colour 0: its stock rows carry different costs"},

@@ -130,7 +130,8 @@ void TForm23::onLogin() {
 
 bool TForm23::mayRegisterBuild() {
     DataSet right(dm().ADO_DB, QStringLiteral("may_register"),
-                  QStringLiteral("select has_function_privilege('public.register_build(integer,integer)', 'EXECUTE')::int as may_register"));
+                  QStringLiteral("select coalesce(has_function_privilege(to_regprocedure('public.register_build(integer,integer)'), "
+                                 "'EXECUTE'), false)::int as may_register"));
     right.open();
     const bool may = right.asInt(QStringLiteral("may_register")) == 1;
     right.close();

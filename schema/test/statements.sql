@@ -25,7 +25,7 @@ DO $$ BEGIN ASSERT '05.03.2024'::date = date '2024-03-05', 'dates must read as D
 
 -- version check
 select * from ver;
-select has_function_privilege('public.register_build(integer,integer)', 'EXECUTE') as may_register;
+select coalesce(has_function_privilege(to_regprocedure('public.register_build(integer,integer)'), 'EXECUTE'), false)::int as may_register;
 \ir ordinary_only.psql
 select public.register_build(20261205, 54879);
 \ir back_to_login.psql

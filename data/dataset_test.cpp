@@ -43,6 +43,17 @@ TEST_F(DataSetTest, OpensWithParametersAndReadsFieldsByName) {
     EXPECT_THROW(ds.text(QStringLiteral("nosuch")), DbError);
 }
 
+// A negative parameter after a minus stays a number ("qty--2.5" would comment out the rest).
+TEST_F(DataSetTest, ANegativeParameterKeepsItsSign) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select id from fx where qty-:q > 5 and id<>-:id order by id"));
+    ds.setParam(QStringLiteral("q"), -2.5);
+    ds.setParam(QStringLiteral("id"), qint64(-1));
+    EXPECT_EQ(ds.boundSql(), QStringLiteral("select id from fx where qty-(-2.5) > 5 and id<>-(-1) order by id"));
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2);  // 2.5 stays below, id 1 is left out
+    EXPECT_EQ(ds.text(QStringLiteral("id")), QStringLiteral("3"));
+}
+
 TEST_F(DataSetTest, UnsetParameterIsAnErrorNotAStatement) {
     DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx where id = :id"));
     EXPECT_THROW(ds.open(), DbError);

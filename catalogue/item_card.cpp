@@ -50,8 +50,10 @@ bool TForm7::check() {
         const char* caption;
     } numbers[] = {{massa, "Расх. МТР"},   {width, "Длина (мм)"},   {thick, "Толщина (мм)"},
                    {massa_kg, "Масса"},    {ral_cons, "Расх. краски"}};
+    // Consumptions, sizes and weight of an item: none of them can be below zero.
     for (const auto& n : numbers)
-        if (!requireNumber(n.typed, QString::fromUtf8(n.caption))) return false;
+        if (!requireNumber(n.typed, QString::fromUtf8(n.caption)) || !requireNotNegative(n.typed, QString::fromUtf8(n.caption)))
+            return false;
     return true;
 }
 

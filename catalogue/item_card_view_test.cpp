@@ -1,6 +1,7 @@
-// The item card's view: drop-downs keep "nothing chosen" apart from key 0, and the wheel steps the
-// kind while it has the focus.
+// The item card's view: drop-downs keep "nothing chosen" apart from key 0, the wheel steps the
+// kind while it has the focus, and a number pasted below zero is refused in its box.
 #include <QApplication>
+#include <QLabel>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -67,6 +68,42 @@ TEST_F(ItemCardView, WheelOverTheCardStepsTheFocusedKind) {
     wheel(-120);
     EXPECT_EQ(card.kind, 1);
     EXPECT_EQ(type->currentIndex(), typeBefore) << "only the kind follows the wheel";
+}
+
+// The number boxes drop the "-" key, but a paste keeps it: a consumption, size or weight below zero
+// is refused with the focus in its box (the click left it on the button), and nothing is sent.
+TEST_F(ItemCardView, ANumberPastedBelowZeroIsRefusedInItsBox) {
+    for (const char* caption : {"Расх. МТР", "Длина (мм)", "Толщина (мм)", "Масса", "Расх. краски"}) {
+        SCOPED_TRACE(caption);
+        card.marka = QStringLiteral("Полка");
+        card.type = 2;
+        card.unit = 4;
+        card.massa = card.width = card.thick = card.massa_kg = card.ral_cons = QStringLiteral("1");
+        TForm7View view(card);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QApplication::processEvents();
+        QLineEdit* box = nullptr;
+        for (const QLabel* label : view.findChildren<QLabel*>())
+            if (label->text() == QString::fromUtf8(caption)) box = qobject_cast<QLineEdit*>(label->buddy());
+        ASSERT_NE(box, nullptr);
+        box->clear();
+        box->insert(QStringLiteral("-0,25"));
+        view.saveButton->setFocus();
+        clearSent();
+        ui.expectError(QStringLiteral("Число в поле \"%1\" не может быть меньше нуля: \"-0,25\".").arg(QString::fromUtf8(caption)));
+        view.saveButton->click();
+        QApplication::processEvents();
+        ui.verify();
+        EXPECT_TRUE(view.isVisible()) << "a refused card stays open";
+        EXPECT_EQ(sent(), QStringList());
+        EXPECT_EQ(view.focusWidget(), box);
+    }
+    // Zero written with a minus is no number below zero.
+    card.width = card.thick = card.massa_kg = card.ral_cons = QStringLiteral("1");
+    card.massa = QStringLiteral("-0");
+    EXPECT_TRUE(run([&] { card.onSave(); }));
+    EXPECT_EQ(count(QStringLiteral("cmn_inventory_items.inventory_items where marka='Полка' and massa=0")), 1);
 }
 
 }  // namespace

@@ -131,6 +131,30 @@ size_t formatTimestamp(const SQL_TIMESTAMP_STRUCT& t, char16_t* out) {
     return size_t(p - out);
 }
 
+// Numbers arrive as ASCII text in a bound buffer of this many characters: enough for every number
+// column of the schema (t_id and t_money, numeric(15,0) and numeric(15,4), take at most 17 with sign
+// and point; integers 11; a float8 24). An unconstrained numeric (t_float, or a sum or product a
+// query computes) may be far longer: the server writes up to 131072 digits before the point and
+// 16383 after, 147457 characters with sign and point. Such a value is read whole with SQLGetData
+// instead, so no bound is needed there and none is assumed.
+constexpr SQLULEN kNumberChars = 64;
+
+// The text of a numeric column of rowset row `row` (from 0) that did not fit its bound buffer.
+void readLongNumber(SQLHSTMT h, SQLUSMALLINT column, SQLULEN row, std::vector<char16_t>& text) {
+    check(SQLSetPos(h, SQLSETPOSIROW(row + 1), SQL_POSITION, SQL_LOCK_NO_CHANGE), SQL_HANDLE_STMT, h);
+    text.clear();
+    char chunk[4096];
+    for (;;) {
+        SQLLEN ind = 0;
+        const SQLRETURN rc = SQLGetData(h, column, SQL_C_CHAR, chunk, SQLLEN(sizeof chunk), &ind);
+        if (rc == SQL_NO_DATA) break;
+        if (!SQL_SUCCEEDED(rc)) fail(SQL_HANDLE_STMT, h);
+        const size_t got = ind == SQL_NO_TOTAL || ind >= SQLLEN(sizeof chunk) ? sizeof chunk - 1 : size_t(qMax<SQLLEN>(ind, 0));
+        for (size_t i = 0; i < got; ++i) text.push_back(char16_t(uchar(chunk[i])));
+        if (rc == SQL_SUCCESS) break;  // with info: truncated, the rest follows
+    }
+}
+
 // Reads one result set with bound column arrays; the rowset size is chosen so one block stays small.
 void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
     out = ResultTable{};
@@ -147,7 +171,7 @@ void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
         out.columns[c].kind = kindOf(type);
         SQLULEN chars = size;
         switch (out.columns[c].kind) {
-        case ColumnKind::Integer: case ColumnKind::Decimal: chars = 64; break;
+        case ColumnKind::Integer: case ColumnKind::Decimal: chars = kNumberChars; break;
         case ColumnKind::Boolean: chars = 8; break;
         case ColumnKind::Date: case ColumnKind::DateTime: chars = 0; break;
         default: if (chars == 0 || chars > 8190) chars = 8190; break;
@@ -185,6 +209,7 @@ void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
         }
     }
     bool charsReserved = total <= 0;
+    std::vector<char16_t> longNumber;
     for (;;) {
         SQLRETURN rc = SQLFetch(h);
         if (rc == SQL_NO_DATA) break;
@@ -201,9 +226,14 @@ void fetchAll(SQLHSTMT h, SQLSMALLINT columnCount, ResultTable& out) {
                     continue;
                 }
                 if (kind == ColumnKind::Integer || kind == ColumnKind::Decimal) {
-                    char16_t text[72];
+                    if (ind == SQL_NO_TOTAL || ind > SQLLEN(kNumberChars)) {  // cut short in the buffer
+                        readLongNumber(h, SQLUSMALLINT(c + 1), r, longNumber);
+                        column.append(longNumber.data(), longNumber.size(), false);
+                        continue;
+                    }
+                    char16_t text[kNumberChars];
                     const char* digits = base + size_t(widths[c]) * r;
-                    const size_t length = size_t(qMin<SQLLEN>(ind == SQL_NO_TOTAL ? widths[c] - 1 : ind, 71));
+                    const size_t length = size_t(qMax<SQLLEN>(ind, 0));
                     for (size_t i = 0; i < length; ++i) text[i] = char16_t(uchar(digits[i]));
                     column.append(text, length, false);
                     continue;

@@ -87,7 +87,7 @@ QString DataSet::boundSql() const {
             if (it == params_.constEnd())
                 throw DbError(QStringLiteral("07002"),
                               QStringLiteral("Параметр :%1 набора данных %2 не задан").arg(name, name_));
-            out += *it;
+            out += sql::placed(*it, i > 0 ? sql_[i - 1] : QChar());
             i = end - 1;
             continue;
         }

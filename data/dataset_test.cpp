@@ -43,6 +43,17 @@ TEST_F(DataSetTest, OpensWithParametersAndReadsFieldsByName) {
     EXPECT_THROW(ds.text(QStringLiteral("nosuch")), DbError);
 }
 
+// A negative parameter after a minus stays a number ("qty--2.5" would comment out the rest).
+TEST_F(DataSetTest, ANegativeParameterKeepsItsSign) {
+    DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select id from fx where qty-:q > 5 and id<>-:id order by id"));
+    ds.setParam(QStringLiteral("q"), -2.5);
+    ds.setParam(QStringLiteral("id"), qint64(-1));
+    EXPECT_EQ(ds.boundSql(), QStringLiteral("select id from fx where qty-(-2.5) > 5 and id<>-(-1) order by id"));
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2);  // 2.5 stays below, id 1 is left out
+    EXPECT_EQ(ds.text(QStringLiteral("id")), QStringLiteral("3"));
+}
+
 TEST_F(DataSetTest, UnsetParameterIsAnErrorNotAStatement) {
     DataSet ds(dm.ADO_DB, QStringLiteral("fx"), QStringLiteral("select * from fx where id = :id"));
     EXPECT_THROW(ds.open(), DbError);
@@ -114,6 +125,51 @@ TEST_F(DataSetTest, LargeTextAndManyRowsArriveWhole) {
     ds.last();
     EXPECT_EQ(ds.text(QStringLiteral("id")), QStringLiteral("2500"));
     EXPECT_EQ(ds.text(QStringLiteral("s")), QString(4000, QChar(0x0436)));
+}
+
+// Numbers come as the server writes them, however wide: each numeric domain of the schema at its
+// widest, and unconstrained numerics around and far beyond the width a number is bound to (the
+// widest the server can write, in the first, last and next row of a block of rows and in the last
+// row of all).
+TEST_F(DataSetTest, NumbersArriveWholeAtAnyWidth) {
+    const QString widest = QLatin1Char('-') + QString(131072, QLatin1Char('9')) + QLatin1Char('.') + QString(16383, QLatin1Char('9'));
+    const struct {
+        const char* expression;
+        QString text;
+    } cases[] = {
+        {"(-999999999999999)::t_id", QStringLiteral("-999999999999999")},
+        {"(-99999999999.9999)::t_money", QStringLiteral("-99999999999.9999")},
+        {"(-2147483648)::t_integer", QStringLiteral("-2147483648")},
+        {"('-' || repeat('9', 131072) || '.' || repeat('9', 16383))::t_float", widest},
+        {"('-0.' || repeat('1', 62))::numeric", QStringLiteral("-0.") + QString(62, QLatin1Char('1'))},  // 64 characters
+        {"('-0.' || repeat('1', 63))::numeric", QStringLiteral("-0.") + QString(63, QLatin1Char('1'))},
+        {"repeat('9', 70)::numeric * 3", QLatin1Char('2') + QString(69, QLatin1Char('9')) + QLatin1Char('7')},  // a product
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        const ResultTable t = dm.ADO_DB.query(QStringLiteral("select %1 as v").arg(QLatin1String(c.expression)));
+        ASSERT_EQ(t.rows, 1);
+        EXPECT_TRUE(t.columns[0].numeric());
+        // Lengths first: a wrong text of 147457 characters is no message to read.
+        EXPECT_EQ(t.view(0, 0).size(), c.text.size());
+        EXPECT_TRUE(t.view(0, 0) == c.text) << t.view(0, 0).left(80).toString().toStdString();
+    }
+    const ResultTable t = dm.ADO_DB.query(QStringLiteral(
+        "select n, case when n in (1, 1000, 1001, 2500) then ('-' || repeat('9', 131072) || '.' || repeat('9', 16383))::t_float "
+        "when n % 7 = 0 then null else n end as v from generate_series(1, 2500) n order by n"));
+    ASSERT_EQ(t.rows, 2500);
+    for (int row = 0; row < t.rows; ++row) {
+        const int n = row + 1;
+        if (n == 1 || n == 1000 || n == 1001 || n == 2500) {
+            EXPECT_EQ(t.view(1, row).size(), widest.size()) << n;
+            EXPECT_TRUE(t.view(1, row) == widest) << n;
+        } else if (n % 7 == 0) {
+            EXPECT_TRUE(t.isNull(1, row)) << n;
+        } else {
+            EXPECT_EQ(t.text(1, row), QString::number(n));
+            EXPECT_EQ(t.text(0, row), QString::number(n));
+        }
+    }
 }
 
 // A window that borrows a shared list with its own text, parameters, filter and sort gives every one

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include <algorithm>
+
 #include "dataset.h"
 #include "datamodule.h"
 #include "filter.h"
@@ -48,6 +50,17 @@ bool Form::requireNumber(const QString& typed, const QString& fieldCaption) {
     boxToFix = fieldCaption;
     ui().message(QStringLiteral("Число в поле \"%1\" слишком велико: \"%2\".").arg(fieldCaption, typed.trimmed()),
                  QStringLiteral("Ошибка"), Icon::Error);
+    return false;
+}
+
+bool Form::requireNotNegative(const QString& typed, const QString& fieldCaption) {
+    const QString t = typed.trimmed();
+    // "-0" and "-0,0" are zero.
+    const bool negative = t.startsWith(QLatin1Char('-')) &&
+                          std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
+    if (!negative) return true;
+    boxToFix = fieldCaption;
+    ui().error(QStringLiteral("Число в поле \"%1\" не может быть меньше нуля: \"%2\".").arg(fieldCaption, t));
     return false;
 }
 

@@ -61,6 +61,9 @@ protected:
     // A typed decimal that is to be written unquoted: false, with an error box naming the field,
     // when it is not a number or has more than kMaxWholeDigits digits before the decimal separator.
     bool requireNumber(const QString& typed, const QString& fieldCaption);
+    // A typed number (already found to be one) of a measure that cannot be below zero: false, with an
+    // error box naming the field, when it is. The boxes drop the "-" key, but a pasted text keeps it.
+    bool requireNotNegative(const QString& typed, const QString& fieldCaption);
     // A typed whole number that is to be written unquoted into an integer column: false, with an error
     // box naming the field, unless it is digits (a minus in front allowed) and at most nine of them.
     bool requireWhole(const QString& typed, const QString& fieldCaption);

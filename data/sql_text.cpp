@@ -55,6 +55,14 @@ QString formatComputed(double value) {
     return s;
 }
 
+QString placed(const QString& value, QChar before) {
+    const bool sign = value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+'));
+    const bool apart = before.isNull() || before.isSpace() || before == QLatin1Char('(') || before == QLatin1Char(',') ||
+                       before == QLatin1Char('\'');
+    if (!sign || apart) return value;
+    return QLatin1Char('(') + value + QLatin1Char(')');
+}
+
 double roundTo(double value, int places) {
     const double scale = std::pow(10.0, places);
     return std::nearbyint(value * scale) / scale;  // default rounding mode: halves to even

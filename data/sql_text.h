@@ -21,6 +21,14 @@ QString formatComputed(double value);
 // Rounds to `places` decimals, an exact half going to the even neighbour (scaled in double precision).
 double roundTo(double value, int places);
 
+// A value as it goes into statement text right after `before`, the text's own character in front of
+// it (a null QChar at the start). A number with a sign goes between parentheses unless a blank, "(",
+// "," or an apostrophe stands before it: bare, its sign would join what is before it, "count-" and
+// "-2.5" making "--" (a comment to the end of the statement, WHERE included) and "!=" and "-" the
+// unknown operator "!=-". Everything else is put as it is, so the texts of unsigned numbers, of
+// literals and of numbers after those characters stay what they always were.
+QString placed(const QString& value, QChar before);
+
 // DD.MM.YYYY
 QString dateText(const QDate& date);
 // 'DD.MM.YYYY'

@@ -31,7 +31,8 @@ Statement fill(const char* pattern, std::size_t length, const Value* values, std
     std::size_t next = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('{') && i + 1 < text.size() && text[i + 1] == QLatin1Char('}') && next < count) {
-            out += values[next++].text();
+            // Only numbers have a sign in front: a literal and a date start with an apostrophe.
+            out += placed(values[next++].text(), i > 0 ? text[i - 1] : QChar());
             ++i;
             continue;
         }

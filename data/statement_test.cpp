@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_db.h"
+
 namespace {
 
 TEST(Statement, EachKindOfValueIsWrittenItsOneWay) {
@@ -39,6 +41,62 @@ TEST(Statement, ValuesFillTheTemplateInOrderAndAreNotReadAsTemplate) {
     EXPECT_EQ(sql::statement("select 'Готово' where x in ({}, {})", sql::id(1), sql::id(2)).text(),
               QStringLiteral("select 'Готово' where x in (1, 2)"));
     EXPECT_EQ(sql::statement("delete from t").text(), QStringLiteral("delete from t"));
+}
+
+// A number's sign next to the template's own text: written bare, "count=count-{}" with -2.5 made
+// "count=count--2.5", and "--" commented out the WHERE that followed. After a blank, "(", "," or an
+// apostrophe a sign joins nothing, and the text stays as it always was. Each case is the text sent
+// and what the server answers to it (empty: no row).
+struct SignCase {
+    sql::Statement statement;
+    const char* text;
+    const char* answer;
+};
+
+std::vector<SignCase> signCases() {
+    const QString point = QStringLiteral(".");
+    auto typed = [&](const char* t) { return sql::dec(QString::fromUtf8(t), point); };
+    auto computed = [&](double v) { return sql::computed(v, point); };
+    auto whole = [](const char* t) { return sql::whole(QString::fromUtf8(t)); };
+    return {
+        {sql::statement("select 10-{} where false", computed(-2.5)), "select 10-(-2.5) where false", ""},
+        {sql::statement("select 10-{}", computed(-2.5)), "select 10-(-2.5)", "12.5"},
+        {sql::statement("select 10-{}", typed("-2,5")), "select 10-(-2.5)", "12.5"},
+        {sql::statement("select 10-{}", typed("2,5")), "select 10-2.5", "7.5"},
+        {sql::statement("select 10-{}", typed("0")), "select 10-0", "10"},
+        {sql::statement("select 10-{}", computed(1e-5)), "select 10-0.00001", "9.99999"},
+        {sql::statement("select 10-{}", computed(-1e-5)), "select 10-(-0.00001)", "10.00001"},
+        {sql::statement("select 10-{}", whole("-0")), "select 10-(-0)", "10"},
+        {sql::statement("select 10+{}", whole(" -7 ")), "select 10+(-7)", "3"},
+        {sql::statement("select 10+{}", typed("+2.5")), "select 10+(+2.5)", "12.5"},
+        {sql::statement("select 10*{}", sql::id(-5)), "select 10*(-5)", "-50"},
+        {sql::statement("select 10/{}", typed("-0.5")), "select 10/(-0.5)", "-20.0000000000000000"},
+        {sql::statement("select -{}", typed("-0")), "select -(-0)", "0"},
+        {sql::statement("select -{}", computed(-0.0)), "select -0", "0"},
+        {sql::statement("select 1 where 10!={}", typed("-2.5")), "select 1 where 10!=(-2.5)", "1"},
+        {sql::statement("select 1 where 10>={}", typed("+2.5")), "select 1 where 10>=(+2.5)", "1"},
+        {sql::statement("select 1 where -10={}", sql::id(-10)), "select 1 where -10=(-10)", "1"},
+        {sql::statement("select '1'||{}", whole("-7")), "select '1'||(-7)", "1-7"},
+        {sql::statement("select {}-10", computed(-2.5)), "select -2.5-10", "-12.5"},
+        {sql::statement("select 10 - {}", computed(-2.5)), "select 10 - -2.5", "12.5"},
+        {sql::statement("select 2.5 in ({},{})", typed("-2.5"), computed(2.5)), "select 2.5 in (-2.5,2.5)", "1"},
+        {sql::statement("select 2.5 in (0, {})", computed(-2.5)), "select 2.5 in (0, -2.5)", "0"},
+        {sql::statement("select '{}'::int", whole("-7")), "select '-7'::int", "-7"},
+    };
+}
+
+TEST(Statement, ASignedNumberIsWrittenApartFromItsNeighbours) {
+    for (const SignCase& c : signCases()) EXPECT_EQ(c.statement.text().toStdString(), c.text);
+}
+
+class SignedNumbers : public BaseDbTest {};
+
+TEST_F(SignedNumbers, MeanOnTheServerWhatTheyAre) {
+    for (const SignCase& c : signCases()) {
+        SCOPED_TRACE(c.text);
+        const ResultTable t = dm.ADO_DB.query(c.statement.text());
+        EXPECT_EQ(t.rows == 0 ? QString() : t.text(0, 0), QString::fromUtf8(c.answer));
+    }
 }
 
 }  // namespace

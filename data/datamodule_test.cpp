@@ -156,6 +156,54 @@ TEST_F(ModuleTest, CommandEndedByAnyExceptionIsRolledBack) {
     EXPECT_EQ(scalar(QStringLiteral("select string_agg(s, ',') from fx")), QStringLiteral("c"));
 }
 
+// The server's checks on stock are its last word: a command that would take a stock row below zero
+// is refused with a sentence the person understands, the server's text after it, and nothing of the
+// command stays.
+class StockChecks : public DbTest {
+protected:
+    StockChecks() {
+        // The checks as the schema has them, added where the template does not have them yet.
+        exec(QStringLiteral(
+            "do $$ begin "
+            "if not exists (select from pg_constraint where conname = 'stock_count_not_negative') then "
+            "alter table stk_stocks.stock add constraint stock_count_not_negative check (count >= 0); end if; "
+            "if not exists (select from pg_constraint where conname = 'stock_reserve_not_negative') then "
+            "alter table stk_stocks.stock add constraint stock_reserve_not_negative check (reserve >= 0); end if; "
+            "end $$"));
+    }
+};
+
+TEST_F(StockChecks, BelowZeroIsToldInWords) {
+    const qint64 row = scalar(QStringLiteral("select min(id) from stk_stocks.stock where count > 0")).toLongLong();
+    const double count = scalar(QStringLiteral("select count from stk_stocks.stock where id=%1").arg(row)).toDouble();
+    const double reserve = scalar(QStringLiteral("select reserve from stk_stocks.stock where id=%1").arg(row)).toDouble();
+    const QString books = QStringLiteral("select string_agg(concat_ws(':', id, count, reserve, price), ',' order by id) from stk_stocks.stock");
+    const QString before = scalar(books);
+    const struct {
+        sql::Statement statement;
+        QString message, constraint;
+    } cases[] = {
+        {sql::statement("UPDATE stk_stocks.stock SET count=count-{} WHERE id={}", dm.computed(count + 0.5), sql::id(row)),
+         kStockCountBelowZero, QStringLiteral("stock_count_not_negative")},
+        {sql::statement("UPDATE stk_stocks.stock SET reserve=reserve-{} where id={}", dm.computed(reserve + 0.5), sql::id(row)),
+         kStockReserveBelowZero, QStringLiteral("stock_reserve_not_negative")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.constraint.toStdString());
+        ui.expectMessageContaining(c.message + QStringLiteral("\n\n"), QStringLiteral("Ошибка"), Icon::Error);
+        EXPECT_FALSE(run([&] {
+            dm.cmd_all.execute(sql::statement("UPDATE stk_stocks.stock SET price=price+1 WHERE id={}", sql::id(row)));
+            dm.cmd_all.execute(c.statement);
+        }));
+        ui.verify();
+        ASSERT_FALSE(ui.log.isEmpty());
+        EXPECT_TRUE(ui.log.last().startsWith(QStringLiteral("message|Ошибка|") + c.message + QStringLiteral("\n\n")))
+            << ui.log.last().toStdString();
+        EXPECT_TRUE(ui.log.last().contains(c.constraint)) << "the server's text follows";
+        EXPECT_EQ(scalar(books), before);
+    }
+}
+
 class LostConnection : public ModuleTest {
 protected:
     int ended = 0;

@@ -50,9 +50,30 @@ bool Forms::run(const std::function<void()>& command) {
     return false;
 }
 
+namespace {
+
+// The refusal in the person's words where there are some: the violated check is named in the
+// server's text (the driver passes on no constraint field of its own).
+QString explained(const DbError& error) {
+    static const struct {
+        const char* state;
+        QLatin1String constraint;
+        const QString& text;
+    } known[] = {
+        {"23514", QLatin1String("\"stock_count_not_negative\""), kStockCountBelowZero},
+        {"23514", QLatin1String("\"stock_reserve_not_negative\""), kStockReserveBelowZero},
+    };
+    for (const auto& k : known)
+        if (error.state == QLatin1String(k.state) && error.text.contains(k.constraint))
+            return k.text + QStringLiteral("\n\n") + error.text;
+    return error.text;
+}
+
+}  // namespace
+
 void Forms::report(const DbError& error) {
     if (error.connectionLost) recoverConnection();
-    else ui().error(error.text);
+    else ui().error(explained(error));
 }
 
 void Forms::recoverConnection() {

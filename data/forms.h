@@ -48,7 +48,8 @@ public:
     // error.
     bool run(const std::function<void()>& command);
 
-    // A database error of a command: the error box with the server's text, or, when the connection
+    // A database error of a command: the error box with the server's text (after a sentence of ours
+    // where the refusal is one the person should understand), or, when the connection
     // itself is gone, the lost-connection path: one question, then a new connection with the same
     // account or the end of the program.
     void report(const DbError& error);
@@ -81,6 +82,13 @@ private:
     std::unordered_map<std::type_index, Form*> byType_;
     std::vector<std::unique_ptr<Form>> order_;
 };
+
+// The server's last word on stock (its checks on stk_stocks.stock), where the program's own checks
+// should have stopped the command already: said first, the server's text after it.
+inline const QString kStockCountBelowZero =
+    QStringLiteral("Остаток на складе не может стать меньше нуля: операция отменена, ничего не записано.");
+inline const QString kStockReserveBelowZero =
+    QStringLiteral("Резерв на складе не может стать меньше нуля: операция отменена, ничего не записано.");
 
 // The lost-connection question; answering No ends the program.
 inline const QString kConnectionLost =

@@ -1,7 +1,7 @@
 -- template: qor_demo
 -- Every query and statement text the client sends, with its placeholders
 -- filled with plausible values, run one after another on the demo plant as
--- the login :login (the built-in one unless a file that includes this one
+-- one login (the built-in one unless a file that includes this one
 -- names another). A text that does not fit the schema, or that the login may
 -- not send, stops the file at its line. One line per text: a new text is one
 -- more line. Sections no window of a restricted role (acceptor, economist)
